@@ -1,11 +1,78 @@
 #include "generators/oracle/system_ora.h"
 
+#include "generators/common/column_discovery.h"
+#include "generators/common/module_file.h"
+#include "generators/oracle/package_access_writer.h"
+#include "generators/oracle/package_body_writer.h"
+#include "generators/oracle/package_spec_writer.h"
+
 namespace generators {
+
+namespace {
+
+QString packageFilePath(const QString& accessPath)
+{
+    QString path = accessPath;
+    path.chop(3); // ".vb"
+    return path + QStringLiteral(".pkg");
+}
+
+// The key columns of every table of that name, in any schema. A failed read gives no
+// key; it is reported unless the connection itself could not be opened, which has
+// been reported once already.
+QStringList packageKeyColumns(RunContext& ctx, const QString& table, bool connected)
+{
+    const KeyColumns keys = ctx.catalogue.primaryKey(table, QString());
+    if (keys.ok)
+        return keys.columns;
+    if (connected)
+        ctx.problem(QStringLiteral("%1: primary key could not be read (%2)").arg(table, keys.error));
+    return {};
+}
+
+} // namespace
 
 void system_ora(RunContext& ctx, int nbmax)
 {
-    Q_UNUSED(ctx);
-    Q_UNUSED(nbmax);
+    // The old connection is closed before the new one opens; a failed open is told to
+    // the user, since every later key and foreign-key read would find nothing.
+    const platform::ado::Status reconnected = ctx.catalogue.reconnect();
+    if (!reconnected.ok)
+        ctx.problem(
+            QStringLiteral("The database connection could not be reopened (%1)").arg(reconnected.message));
+
+    ctx.host.showPreview(kPreviewOracle);
+    ctx.host.yield();
+
+    const QString accessPath = ctx.in.pn + ctx.in.gnn[0];
+    ModuleFile access(ctx, kPreviewDataAccess);
+    ModuleFile package(ctx, kPreviewOracle);
+    access.open(accessPath, platform::OpenMode::Output);
+    package.open(packageFilePath(accessPath), platform::OpenMode::Output);
+
+    const int last = qMin(nbmax, int(ctx.in.tdn1.size()) - 1);
+
+    writePackageAccessHead(access, ctx.in);
+    for (int k = 0; k <= last; ++k) {
+        stepProgress(ctx.host);
+        ctx.host.yield();
+        const QString table = ctx.in.tdn1.at(k);
+        writePackageTableReader(access, ctx, table);
+        writePackageTableWriters(access, ctx, table);
+    }
+    access.close();
+
+    for (int k = 0; k <= last; ++k) {
+        stepProgress(ctx.host);
+        ctx.host.yield();
+        const QString table = ctx.in.tdn1.at(k);
+        const QList<platform::ado::Field> columns =
+            discoverColumns(ctx, DataControlId::data3, table, /*withRowLimit=*/true);
+        writePackageSpecification(package, table, columns);
+        writePackageBodyGetRows(package, table, columns);
+        writePackageBodyRowProcedures(package, table, columns, packageKeyColumns(ctx, table, reconnected.ok));
+    }
+    package.close();
 }
 
 } // namespace generators
