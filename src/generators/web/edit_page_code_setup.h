@@ -1,0 +1,31 @@
+#pragma once
+// The code-behind class Edit_<table> from its imports to the end of initpage: the control
+// declarations (written while the markup's loops run), the designer region, Page_Load and
+// initpage, which fills the drop-downs and the grid through the generated data layer.
+
+#include "generators/common/module_file.h"
+#include "generators/web/edit_page_lists.h"
+#include "generators/web/edit_page_names.h"
+
+namespace generators::web
+{
+
+// The import of the data layer's namespace and the class head.
+void writeCodeHead(ModuleFile& code, const EditPageNames& names);
+// Declarations of a key drop-down, a lookup drop-down, a text box and a child grid.
+void declareKeyDropDown(ModuleFile& code, const QString& column);
+void declareLookupDropDown(ModuleFile& code, const QString& column);
+void declareTextBox(ModuleFile& code, const QString& column);
+void declareChildGrid(ModuleFile& code, const QString& child);
+// The buttons and the table's grid, the designer region, Page_Load and the start of
+// initpage with one criteria object per parent table.
+void writePageSetup(ModuleFile& code, const EditPageNames& names, const QStringList& parentTables);
+// initpage's binding of a key drop-down, ordered by its column.
+void writeKeyBinding(ModuleFile& code, const EditPageNames& names, const QString& column);
+// initpage's binding of the lookup drop-downs the page shows, in foreign-key order.
+void writeLookupBindings(ModuleFile& code, const EditPageLists& lists);
+// The grid's binding, the emptied text boxes, no selection, and the end of initpage.
+void writeInitEnd(ModuleFile& code, const EditPageNames& names, const QStringList& columns,
+                  const QStringList& pkColumns);
+
+} // namespace generators::web
