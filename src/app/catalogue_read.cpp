@@ -127,7 +127,7 @@ bool Session::readSchemaTables()
     startScan();
     // Select Schema proposes the schema's name as the class prefix.
     pages_.vbGenerator->setPrefix(cp->chosenSchema() + QLatin1Char('_'));
-    if (!connection_.isOpen()) {
+    if (!connection_.connected()) {
         platform::setWaitCursor(false);
         messages_.show(QStringLiteral("Connection not opened"), cp->window());
         return false;

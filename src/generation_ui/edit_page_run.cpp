@@ -5,7 +5,6 @@
 
 #include "generation_ui/generator_steps.h"
 #include "generation_ui/window_run.h"
-#include "kit/action_guard.h"
 
 #include <QPointer>
 
@@ -30,17 +29,10 @@ QStringList runEditPageGeneration(RunWindow& window, generators::RunInputs in,
 
 void generateEditPage(RunWindow& window)
 {
-    // The run yields after each step, so a second click could arrive in the middle of it;
-    // it is refused, as is any other guarded action. The solution run holds its own guard
-    // and calls runEditPageGeneration for each page.
-    kit::ActionGuard guard(window.runGuard());
-    if (!guard)
-        return;
-    if (!reopenLostConnection(window))
-        return;
-    RunCatalogueScope catalogue(window.connection());
-    const RunSnapshot snapshot = window.snapshot();
-    runEditPageGeneration(window, snapshot.run, snapshot.editPage, catalogue);
+    // The solution run holds its own guard and calls runEditPageGeneration for each page.
+    startRun(window, [&window](RunCatalogueScope& catalogue, const RunSnapshot& snapshot) {
+        runEditPageGeneration(window, snapshot.run, snapshot.editPage, catalogue);
+    });
 }
 
 } // namespace generation_ui

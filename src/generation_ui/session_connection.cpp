@@ -12,13 +12,10 @@ void SessionConnection::setString(const QString& connectionString)
 
 platform::ado::Status SessionConnection::open()
 {
-    const platform::ado::Status opened = db_cnx.open(string_);
-    // The state judges the outcome.
-    connected_ = isOpen();
-    return opened;
+    return db_cnx.open(string_);
 }
 
-bool SessionConnection::isOpen() const
+bool SessionConnection::connected() const
 {
     return db_cnx.state() == platform::ado::adStateOpen;
 }
@@ -56,7 +53,9 @@ platform::ado::Status SessionConnection::openSchema(int kind, const QList<QVaria
 
 generators::AdoCatalogue SessionConnection::catalogue(generators::RunCatalogueCache* cache)
 {
-    return generators::AdoCatalogue(db_cnx, string_, data3, data4, cache);
+    // The Oracle run opens the connection again through open(), like every other open.
+    return generators::AdoCatalogue(
+        db_cnx, [this] { return open(); }, data3, data4, cache);
 }
 
 } // namespace generation_ui

@@ -1,6 +1,6 @@
 #pragma once
-// The session's database connection: the string it opens with, whether the last open
-// succeeded, and the data controls that query on the same string (Data2 feeds the
+// The session's database connection: the string it opens with, whether it is open, and
+// the data controls that query on the same string (Data2 feeds the
 // browser's grid; data3 and data4 run the generators' column queries). Only this class
 // opens and closes them. Every Connect opens the one Connection object again, so a run's
 // catalogue may hold on to it.
@@ -26,9 +26,9 @@ public:
     void setString(const QString& connectionString);
     // Opens the connection on the string. The status carries the driver's reason.
     platform::ado::Status open();
-    // Whether the last open succeeded.
-    bool connected() const { return connected_; }
-    bool isOpen() const;
+    // Whether the connection is open: the one flag, judged by the connection's state, so a
+    // lost link dropped or a failed open reads as not connected.
+    bool connected() const;
     // Close Connexion: the connection and the data controls' own; they open again at the next
     // Connect.
     void close();
@@ -55,7 +55,6 @@ public:
 private:
     QString string_;
     platform::ado::Connection db_cnx;
-    bool connected_ = false;
     platform::ado::DataControl Data2;
     platform::ado::DataControl data3;
     platform::ado::DataControl data4;

@@ -12,7 +12,6 @@
 #include "generators/common/name_check.h"
 #include "generators/web/edit_page_lists.h"
 #include "generators/web/solution_files.h"
-#include "kit/action_guard.h"
 #include "platform/folders.h"
 
 #include <QPointer>
@@ -40,22 +39,11 @@ QStringList writeSolution(RunWindow& window, const generators::RunInputs& in,
     return solution.tdn1;
 }
 
-} // namespace
-
-void generateSolution(RunWindow& window)
+// The data layer and every page are made from one reading of the catalogue, and from the
+// values as the run starts: the solution name stays editable while it yields, and the
+// pages still go into the project whose files it wrote.
+void runSolution(RunWindow& window, RunCatalogueScope& catalogue, const RunSnapshot& snapshot)
 {
-    // The run yields, and the dialog's Ok stays live meanwhile: a second start, or any other
-    // guarded action, is refused until the run ends.
-    kit::ActionGuard guard(window.runGuard());
-    if (!guard)
-        return;
-    if (!reopenLostConnection(window))
-        return;
-    // The data layer and every page are made from one reading of the catalogue, and from the
-    // values as the run starts: the solution name stays editable while it yields, and the
-    // pages still go into the project whose files it wrote.
-    RunCatalogueScope catalogue(window.connection(), /*runsPlaceOutput=*/false);
-    const RunSnapshot snapshot = window.snapshot();
     QPointer<QObject> alive(&window.windowObject());
     const QString project = snapshot.solution.ppg;
     const QString projectName = snapshot.solution.png;
@@ -124,6 +112,20 @@ void generateSolution(RunWindow& window)
         WindowHost(window).message(generators::endOfGenerationText(problems, tables));
     }
     window.hideSolutionDialog();
+}
+
+} // namespace
+
+void generateSolution(RunWindow& window)
+{
+    // The dialog's Ok stays live while the run yields: a second start is refused as any
+    // other guarded action is. The files of every part are put in place together at the end.
+    startRun(
+        window,
+        [&window](RunCatalogueScope& catalogue, const RunSnapshot& snapshot) {
+            runSolution(window, catalogue, snapshot);
+        },
+        /*runsPlaceOutput=*/false);
 }
 
 } // namespace generation_ui

@@ -5,7 +5,6 @@
 #include "generation_ui/generator_steps.h"
 #include "generation_ui/window_run.h"
 #include "generators/vbnet/generation_run.h"
-#include "kit/action_guard.h"
 
 namespace generation_ui
 {
@@ -19,15 +18,9 @@ QStringList runVbNetGeneration(RunWindow& window, generators::RunInputs in, RunC
 
 void generateVbNetFiles(RunWindow& window)
 {
-    // The run yields to the event loop, so a second click, a Connect or a window reload
-    // could arrive in the middle of it; they are refused while it holds the guard.
-    kit::ActionGuard guard(window.runGuard());
-    if (!guard)
-        return;
-    if (!reopenLostConnection(window))
-        return;
-    RunCatalogueScope catalogue(window.connection());
-    runVbNetGeneration(window, window.snapshot().run, catalogue);
+    startRun(window, [&window](RunCatalogueScope& catalogue, const RunSnapshot& snapshot) {
+        runVbNetGeneration(window, snapshot.run, catalogue);
+    });
 }
 
 } // namespace generation_ui

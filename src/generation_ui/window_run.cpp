@@ -2,6 +2,7 @@
 
 #include "generation_ui/run_window.h"
 #include "generation_ui/session_connection.h"
+#include "kit/action_guard.h"
 
 #include <QPointer>
 
@@ -26,7 +27,7 @@ bool reopenLostConnection(RunWindow& window)
 {
     SessionConnection& connection = window.connection();
     connection.allowNewTries();
-    if (window.showsNotConnected() || connection.isOpen())
+    if (window.showsNotConnected() || connection.connected())
         return true;
     const QPointer<QObject> alive(&window.windowObject());
     const platform::ado::Status opened = connection.open();
@@ -39,6 +40,19 @@ bool reopenLostConnection(RunWindow& window)
                                       "again (%1).\nConnect again.")
                            .arg(opened.message));
     return false;
+}
+
+void startRun(RunWindow& window, const std::function<void(RunCatalogueScope&, const RunSnapshot&)>& run,
+              bool runsPlaceOutput)
+{
+    kit::ActionGuard guard(window.runGuard());
+    if (!guard)
+        return;
+    if (!reopenLostConnection(window))
+        return;
+    RunCatalogueScope catalogue(window.connection(), runsPlaceOutput);
+    const RunSnapshot snapshot = window.snapshot();
+    run(catalogue, snapshot);
 }
 
 namespace

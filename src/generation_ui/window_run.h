@@ -2,11 +2,13 @@
 // What a generator runs with in the window: the catalogue over the session's connection and
 // data controls, the window as host, and the run's context over a snapshot of its values.
 
+#include "generation_ui/run_snapshot.h"
 #include "generation_ui/run_window.h"
 #include "generation_ui/window_host.h"
 #include "generators/common/ado_catalogue.h"
 #include "generators/common/run_context.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +45,15 @@ private:
 // When it cannot be opened, the status bar says "Not connected", the message says to
 // connect again, and false tells the run not to start.
 bool reopenLostConnection(RunWindow& window);
+
+// How every generation run starts. The run yields to the event loop, so a second click, a
+// Connect or a window reload could arrive in the middle of it: the run guard is held while
+// `run` works, and the run does not start while another action holds it. A connection the
+// session lost is opened again first (reopenLostConnection); then the catalogue scope of
+// the run is made and the window's values are taken once, for `run`. `runsPlaceOutput` as
+// RunCatalogueScope's.
+void startRun(RunWindow& window, const std::function<void(RunCatalogueScope&, const RunSnapshot&)>& run,
+              bool runsPlaceOutput = true);
 
 struct WindowRun {
     // A run over `in` reading the catalogue of `scope`. Its lines go through `sharedHost` when

@@ -27,32 +27,143 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The temporary name of `fileName`: hidden, with a random part, ".part" at its end.
-QString tempName(const QString& fileName)
+QString base36(quint64 value, int digits)
 {
-    return QLatin1Char('.') + fileName + QLatin1Char('.') +
-           QString::number(QRandomGenerator::system()->generate64(), 36)
-               .rightJustified(13, QLatin1Char('0')) +
+    return QString::number(value, 36).rightJustified(digits, QLatin1Char('0'));
+}
+
+// A run's name in its temporary files and its lock: 8 digits of base 36.
+constexpr int kRunIdDigits = 8;
+constexpr quint64 kRunIds = 2821109907456ULL; // 36^8
+constexpr quint64 kFileParts = 60466176ULL;   // 36^5: the rest of the 13 digits
+
+QString newRunId()
+{
+    return base36(QRandomGenerator::system()->generate64() % kRunIds, kRunIdDigits);
+}
+
+// The temporary name of `fileName` for the run `runId`: hidden, the run and a random part,
+// ".part" at its end.
+QString tempName(const QString& fileName, const QString& runId)
+{
+    return QLatin1Char('.') + fileName + QLatin1Char('.') + runId +
+           base36(QRandomGenerator::system()->generate64() % kFileParts, 13 - kRunIdDigits) +
            QStringLiteral(".part");
 }
 
-bool isTempName(const QString& name)
+// A temporary name: the final name it stands for and the run that staged it. The random part
+// is 13 digits of base 36; earlier builds wrote it without leading zeros, which leaves 11 or
+// more digits but for one name in thousands. A hidden ".notes.pdf.part" is no name of ours.
+std::optional<std::pair<QString, QString>> splitTempName(const QString& name)
 {
-    // The random part is a 64-bit number in base 36, 13 digits; earlier builds wrote it without
-    // leading zeros, which leaves 11 or more digits but for one name in thousands. A hidden
-    // ".notes.pdf.part" of the user's is no name of ours.
-    static const QRegularExpression pattern(QStringLiteral(R"(^\..+\.[0-9a-z]{11,13}\.part$)"));
-    return pattern.match(name).hasMatch();
+    static const QRegularExpression pattern(QStringLiteral(R"(^\.(.+)\.([0-9a-z]{11,13})\.part$)"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return std::pair{match.captured(1), match.captured(2).left(kRunIdDigits)};
+}
+
+QString lockName(const QString& runId)
+{
+    return QStringLiteral(".quillmere-run.") + runId + QStringLiteral(".lock");
+}
+
+std::optional<QString> lockNameRun(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^\.quillmere-run\.([0-9a-z]{8})\.lock$)"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1);
+}
+
+QByteArray inFolder(const QString& folder, const QString& name)
+{
+    return QFile::encodeName(folder + QLatin1Char('/') + name);
+}
+
+bool isRegularFile(const QByteArray& path)
+{
+    struct stat info = {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The lock is taken on the open file description (not the process), so that two runs of one
+// process keep each other's files too, and holds between processes, NFS included.
+bool takeLock(int fd, short type)
+{
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// Whether the run `runId` is still alive: its lock file is there and locked. A lock file that
+// cannot be looked at counts as alive, so that nothing is removed on a guess. With
+// `removeWhenDead`, the lock file of a dead run is removed, while this side holds its lock
+// and only when the name still stands for the file locked.
+bool runIsAlive(const QString& folder, const QString& runId, bool removeWhenDead)
+{
+    const QByteArray path = inFolder(folder, lockName(runId));
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno != ENOENT;
+    struct stat locked = {};
+    if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode) || !takeLock(fd, F_RDLCK)) {
+        ::close(fd);
+        return true;
+    }
+    struct stat named = {};
+    if (removeWhenDead && ::lstat(path.constData(), &named) == 0 && named.st_dev == locked.st_dev &&
+        named.st_ino == locked.st_ino)
+        ::unlink(path.constData());
+    ::close(fd);
+    return false;
+}
+
+// A lock file of a new run in `folder`, locked before anything of the run is staged there.
+// The name must still stand for the file once it is locked: a run that took it for a dead
+// one's in between may have removed it. Where the file system offers no locks the file
+// stays unlocked, and the others, unable to lock it either, count the run alive.
+int createLock(const QString& folder, QString* runId, QString* lockPath, QString* error)
+{
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString id = newRunId();
+        const QString path = folder + QLatin1Char('/') + lockName(id);
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            *error = systemReason(errno);
+            return -1;
+        }
+        if (!takeLock(fd, F_WRLCK) && (errno == EAGAIN || errno == EACCES)) {
+            ::close(fd);
+            continue;
+        }
+        struct stat mine = {}, named = {};
+        if (::fstat(fd, &mine) != 0 || ::lstat(name.constData(), &named) != 0 ||
+            mine.st_dev != named.st_dev || mine.st_ino != named.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        *runId = id;
+        *lockPath = path;
+        return fd;
+    }
+    *error = systemReason(EEXIST);
+    return -1;
 }
 
 // A new temporary file beside `finalPath`, under a name no other file has: created with
 // O_EXCL, so that nothing planted at that name is opened instead.
-int createBeside(const QString& finalPath, QString* tempPath, QString* error)
+int createBeside(const QString& finalPath, const QString& runId, QString* tempPath, QString* error)
 {
     const QFileInfo target(finalPath);
     const QString folder = target.path() + QLatin1Char('/');
     for (int attempt = 0; attempt < 64; ++attempt) {
-        const QString candidate = folder + tempName(target.fileName());
+        const QString candidate = folder + tempName(target.fileName(), runId);
         const QByteArray name = QFile::encodeName(candidate);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -144,8 +255,14 @@ int StagedFiles::open(const QString& finalPath, OpenMode mode, QString* error)
         *error = systemReason(EISDIR);
         return -1;
     }
+    const QString folderPath = QFileInfo(finalPath).path();
+    Folder* folder = folderOf(folderPath, error);
+    if (!folder)
+        return -1;
+    if (known == byFinal_.cend())
+        removeLeftoversOf(folderPath, *folder, QFileInfo(finalPath).fileName());
     QString tempPath;
-    const int fd = createBeside(finalPath, &tempPath, error);
+    const int fd = createBeside(finalPath, folder->runId, &tempPath, error);
     if (fd < 0)
         return -1;
     const bool filled = mode == OpenMode::Append ? copyExisting(finalPath, fd, error) : true;
@@ -207,35 +324,78 @@ QStringList StagedFiles::place()
     }
     entries_.clear();
     byFinal_.clear();
+    releaseFolders();
     return problems;
 }
 
-int StagedFiles::removeLeftovers(const QString& folder)
+StagedFiles::Folder* StagedFiles::folderOf(const QString& folderPath, QString* error)
 {
-    const QByteArray path = QFile::encodeName(folder);
-    DIR* dir = ::opendir(path.constData());
-    if (!dir)
-        return 0;
-    int removed = 0;
-    const int dirFd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!isTempName(QFile::decodeName(entry->d_name)))
-            continue;
-        // Looked at without following a link; only a regular file goes.
-        struct stat info = {};
-        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
-            ::unlinkat(dirFd, entry->d_name, 0) == 0)
-            ++removed;
+    if (const auto known = folders_.find(folderPath); known != folders_.end())
+        return &*known;
+    Folder folder;
+    folder.lockFd = createLock(folderPath, &folder.runId, &folder.lockPath, error);
+    if (folder.lockFd < 0)
+        return nullptr;
+    // What other runs staged here, looked at once: only regular files of the naming pattern
+    // (a link, a folder or a pipe of that name stays), and the lock files of runs that
+    // left nothing staged.
+    QSet<QString> lockedRuns;
+    if (DIR* dir = ::opendir(QFile::encodeName(folderPath).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            if (const auto run = lockNameRun(name)) {
+                lockedRuns.insert(*run);
+                continue;
+            }
+            const auto staged = splitTempName(name);
+            if (!staged || staged->second == folder.runId || !isRegularFile(inFolder(folderPath, name)))
+                continue;
+            folder.leftovers[staged->first].append(name);
+            ++folder.leftoversOfRun[staged->second];
+        }
+        ::closedir(dir);
     }
-    ::closedir(dir);
-    return removed;
+    for (const QString& run : std::as_const(lockedRuns)) {
+        if (run != folder.runId && !folder.leftoversOfRun.contains(run))
+            runIsAlive(folderPath, run, /*removeWhenDead=*/true);
+    }
+    return &*folders_.insert(folderPath, folder);
+}
+
+void StagedFiles::removeLeftoversOf(const QString& folderPath, Folder& folder, const QString& fileName)
+{
+    const QStringList names = folder.leftovers.take(fileName);
+    for (const QString& name : names) {
+        const QString run = splitTempName(name)->second;
+        if (!folder.deadRuns.contains(run)) {
+            if (runIsAlive(folderPath, run, /*removeWhenDead=*/false))
+                continue;
+            folder.deadRuns.insert(run);
+        }
+        const QByteArray path = inFolder(folderPath, name);
+        if (isRegularFile(path))
+            ::unlink(path.constData());
+        // The last of a dead run's files here takes its lock file with it.
+        if (--folder.leftoversOfRun[run] == 0)
+            runIsAlive(folderPath, run, /*removeWhenDead=*/true);
+    }
+}
+
+void StagedFiles::releaseFolders()
+{
+    // The name goes before the lock: a run that looks at it meanwhile still finds it held.
+    for (const Folder& folder : std::as_const(folders_)) {
+        ::unlink(QFile::encodeName(folder.lockPath).constData());
+        ::close(folder.lockFd);
+    }
+    folders_.clear();
 }
 
 std::optional<QString> StagedFiles::cannotWriteIn(const QString& folder)
 {
     QString tempPath, error;
-    const int fd =
-        createBeside(withTrailingSeparator(folder) + QStringLiteral("folder-check"), &tempPath, &error);
+    const int fd = createBeside(withTrailingSeparator(folder) + QStringLiteral("folder-check"), newRunId(),
+                                &tempPath, &error);
     if (fd < 0)
         return error;
     ::close(fd);
@@ -249,6 +409,7 @@ void StagedFiles::discard()
         ::unlink(QFile::encodeName(entry.tempPath).constData());
     entries_.clear();
     byFinal_.clear();
+    releaseFolders();
 }
 
 } // namespace platform

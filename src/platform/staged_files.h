@@ -2,11 +2,18 @@
 // The files of one run, written beside their final names and put in place together when
 // the run ends: a run that stops half-way, or is killed, leaves the files of the earlier
 // run as they were (a killed run may leave a temporary file beside them).
+//
+// A temporary file is named ".<final name>.<run><random>.part". While a run has files
+// staged in a folder it holds a lock on a file of its own there, ".quillmere-run.<run>.lock"
+// (one descriptor a folder, however many files it stages), so that another run, in this
+// process or another, can tell its files from those a killed run left: a run removes the
+// leftovers of the names it writes, and only those whose run holds no lock.
 
 #include "platform/text_file.h"
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -41,11 +48,6 @@ public:
     // Removes every temporary file not yet put in place.
     void discard();
     bool isEmpty() const { return entries_.isEmpty(); }
-
-    // Removes the temporary files that runs killed before their end left in `folder`:
-    // regular files of this class's naming pattern only (a link, a folder, a pipe or a file
-    // of another name stays). Returns how many were removed.
-    static int removeLeftovers(const QString& folder);
     // Whether a temporary file can be made in `folder` (it is made and removed again): the
     // system's reason when it cannot.
     static std::optional<QString> cannotWriteIn(const QString& folder);
@@ -56,8 +58,26 @@ private:
         QString tempPath;
         bool spoiled = false;
     };
+    // A folder this run stages files in: its lock, and the temporary files of other runs
+    // found there when the run first wrote into it, by the final name they stand for.
+    struct Folder {
+        QString runId;
+        QString lockPath;
+        int lockFd = -1;
+        QHash<QString, QStringList> leftovers;
+        QHash<QString, int> leftoversOfRun;
+        QSet<QString> deadRuns;
+    };
+
+    Folder* folderOf(const QString& folder, QString* error);
+    // Removes the files that runs no longer alive staged for `fileName` in `folder`.
+    void removeLeftoversOf(const QString& folderPath, Folder& folder, const QString& fileName);
+    // Lets go of the lock of every folder: called once nothing of the run is staged.
+    void releaseFolders();
+
     QList<Entry> entries_;
     QHash<QString, qsizetype> byFinal_;
+    QHash<QString, Folder> folders_;
 };
 
 } // namespace platform

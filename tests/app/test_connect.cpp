@@ -520,7 +520,7 @@ private slots:
         QCOMPARE(cp().o->count(), 0);
         QCOMPARE(cp().ocnx->count(), 0); // history additions since start-up are lost
         QCOMPARE(shownPage(), 2);
-        QVERIFY(!w().connection().isOpen());
+        QVERIFY(!w().connection().connected());
         QCOMPARE(messages_, QStringList{"Not connected"});
     }
 

@@ -137,7 +137,7 @@ private slots:
         QVERIFY(child<QWidget>(window, "pb1")->isHidden());
         QVERIFY(!window->solutionDialogVisible());
         QCOMPARE(child<QListWidget>(window, "tdn1")->count(), 3);
-        QVERIFY(window->connection().isOpen());
+        QVERIFY(window->connection().connected());
     }
 
 private:

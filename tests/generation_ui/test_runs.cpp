@@ -165,11 +165,33 @@ private slots:
 
         generation_ui::generateVbNetFiles(*window);
 
-        QVERIFY(window->database.isOpen());
         QVERIFY(window->database.connected());
         QVERIFY(!window->notConnected);
         QCOMPARE(window->messages, QStringList{"End of Generation"});
         QCOMPARE(filesIn(out), (QStringList{"Shop_Access.vb", "Shop_Manager.vb"}));
+    }
+
+    // The stored-procedure run opens the connection again, through the session's
+    // connection: whether it opened is what the session then says, and a failure is told once.
+    void storedProcedureRunReopensThroughTheSession_data()
+    {
+        QTest::addColumn<bool>("reopens");
+        QTest::newRow("opened again") << true;
+        QTest::newRow("cannot be opened again") << false;
+    }
+    void storedProcedureRunReopensThroughTheSession()
+    {
+        QFETCH(bool, reopens);
+        window->values.run = shopInputs(out, {"Customers"});
+        window->values.run.ps = true;
+        if (!reopens)
+            window->database.setString(QStringLiteral("DSN=QmNoSuchSource;"));
+
+        generation_ui::generateVbNetFiles(*window);
+
+        QCOMPARE(window->database.connected(), reopens);
+        QCOMPARE(window->messages.size(), 1);
+        QCOMPARE(window->messages[0].contains("The database connection could not be reopened ("), !reopens);
     }
 
     // A run refused while another action holds the guard, or because the connection it lost

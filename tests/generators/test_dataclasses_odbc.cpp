@@ -4,6 +4,7 @@
 
 #include "generators/common/ado_catalogue.h"
 #include "support/fixture_db.h"
+#include "support/generators/fixture_catalogue.h"
 #include "test_dataclasses_support.h"
 
 #include <QTest>
@@ -18,7 +19,7 @@ namespace
 struct OdbcCatalogue {
     explicit OdbcCatalogue(const QString& connectionString)
         : connection(std::make_unique<platform::ado::Connection>()),
-          catalogue(*connection, connectionString, data3, data4)
+          catalogue(*connection, testsupport::reopenOn(*connection, connectionString), data3, data4)
     {
         data3.setConnectionString(connectionString);
         data4.setConnectionString(connectionString);

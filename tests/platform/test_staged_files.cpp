@@ -3,11 +3,17 @@
 // run does (puts its files in place, or stops) decide what is there afterwards.
 #include "platform/staged_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +50,59 @@ QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// What one run of the two-run cases writes: <prefix>000.vb and on, each holding its own name,
+// and a Web.config naming the run, as two VB.NET runs with other prefixes do.
+constexpr int kRunFiles = 40;
+
+QStringList runFileNames(const QString& prefix)
+{
+    QStringList names;
+    for (int i = 0; i < kRunFiles; ++i)
+        names.append(prefix + QString::number(i).rightJustified(3, QLatin1Char('0')) + ".vb");
+    return names;
+}
+
+bool stageRun(platform::StagedFiles& staged, const QString& folder, const QString& prefix, bool webConfig)
+{
+    for (const QString& name : runFileNames(prefix)) {
+        if (!writeStaged(staged, folder + "/" + name, platform::OpenMode::Output, {name}))
+            return false;
+    }
+    return !webConfig || writeStaged(staged, folder + "/Web.config", platform::OpenMode::Output, {prefix});
+}
+
+// The other run, in a process of its own (this program started with --stage): it stages its
+// files, says "staged", and puts them in place when a line comes, or is killed before.
+int stagingProcess(const QString& folder, const QString& prefix)
+{
+    platform::StagedFiles staged;
+    if (!stageRun(staged, folder, prefix, /*webConfig=*/true))
+        return 2;
+    std::puts("staged");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof(line), stdin))
+        return 3;
+    const QStringList problems = staged.place();
+    for (const QString& problem : problems)
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    return problems.isEmpty() ? 0 : 1;
+}
+
+// Starts the other run and waits until its files are staged; a very wide margin, for a
+// loaded machine.
+bool startStagingProcess(QProcess& process, const QString& folder, const QString& prefix)
+{
+    process.start(QCoreApplication::applicationFilePath(), {"--stage", folder, prefix});
+    if (!process.waitForStarted(60000))
+        return false;
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(120000))
+            return false;
+    }
+    return process.readLine().trimmed() == "staged";
 }
 
 } // namespace
@@ -94,7 +153,8 @@ private slots:
             // Nothing at the final name changed while the run wrote.
             if (before == "file")
                 QCOMPARE(bytesOf(path), QByteArray("earlier\r\n"));
-            QCOMPARE(entriesOf(folder).size(), before == "none" ? 1 : 2);
+            // The temporary file and the run's lock beside what stood there.
+            QCOMPARE(entriesOf(folder).size(), before == "none" ? 2 : 3);
             if (placed)
                 QCOMPARE(staged.place(), QStringList());
         }
@@ -171,7 +231,105 @@ private slots:
         QVERIFY2(problems[0].startsWith(late + ": cannot be put in place ("), qPrintable(problems[0]));
         QCOMPARE(entriesOf(dir.path()), (QStringList{"late.vb", "taken.vb"}));
     }
+
+    // Two runs write into one folder at once, the other in another process or in this one:
+    // the second to start keeps the first one's staged files, both end whole, and the user's
+    // hidden files of a like shape stay.
+    void twoRunsAtOnce_data()
+    {
+        QTest::addColumn<bool>("otherProcess");
+        QTest::newRow("another process") << true;
+        QTest::newRow("this process") << false;
+    }
+    void twoRunsAtOnce()
+    {
+        QFETCH(bool, otherProcess);
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const QStringList users{".thesis.odt.autosave00001.part", ".notes.txt.backup20261.part"};
+        for (const QString& name : users)
+            writeBytes(folder + "/" + name, "the user's\n");
+        writeBytes(folder + "/s_000.vb", "earlier\r\n");
+
+        QProcess process;
+        platform::StagedFiles first;
+        if (otherProcess)
+            QVERIFY2(startStagingProcess(process, folder, "s_"), process.readAllStandardError().constData());
+        else
+            QVERIFY(stageRun(first, folder, "s_", /*webConfig=*/true));
+
+        {
+            platform::StagedFiles second;
+            QVERIFY(stageRun(second, folder, "t_", /*webConfig=*/true));
+            QCOMPARE(second.place(), QStringList());
+        }
+        if (otherProcess) {
+            process.write("place\n");
+            process.closeWriteChannel();
+            QVERIFY(process.waitForFinished(120000));
+            QCOMPARE(process.readAllStandardError(), QByteArray());
+            QCOMPARE(process.exitCode(), 0);
+        } else {
+            QCOMPARE(first.place(), QStringList());
+        }
+
+        for (const QString& name : runFileNames("s_") + runFileNames("t_"))
+            QCOMPARE(bytesOf(folder + "/" + name), name.toLatin1() + "\r\n");
+        // The run that ended last put its Web.config in place.
+        QCOMPARE(bytesOf(folder + "/Web.config"), QByteArray("s_\r\n"));
+        QStringList expected = runFileNames("s_") + runFileNames("t_") + users;
+        expected << "Web.config";
+        expected.sort();
+        QCOMPARE(entriesOf(folder), expected);
+        for (const QString& name : users)
+            QCOMPARE(bytesOf(folder + "/" + name), QByteArray("the user's\n"));
+    }
+
+    // A run killed while its files were staged: the next run removes its leftovers of the
+    // names it writes, leaves those of other names, and the lock of the dead run goes with
+    // its last leftover.
+    void leftoversOfAKilledRun()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        QProcess process;
+        QVERIFY2(startStagingProcess(process, folder, "s_"), process.readAllStandardError().constData());
+        process.kill();
+        QVERIFY(process.waitForFinished(120000));
+        const QStringList killed = entriesOf(folder);
+        QCOMPARE(killed.size(), kRunFiles + 2); // its files, its Web.config and its lock
+        QCOMPARE(killed.filter(QRegularExpression(R"(^\.quillmere-run\.[0-9a-z]{8}\.lock$)")).size(), 1);
+
+        {
+            platform::StagedFiles next;
+            QVERIFY(stageRun(next, folder, "s_", /*webConfig=*/false));
+            QCOMPARE(next.place(), QStringList());
+        }
+        QStringList left = entriesOf(folder);
+        QCOMPARE(left.size(), kRunFiles + 2);
+        QCOMPARE(left.filter(QRegularExpression(R"(^\.Web\.config\.[0-9a-z]{13}\.part$)")).size(), 1);
+        QCOMPARE(left.filter(QRegularExpression(R"(^\.quillmere-run\.)")).size(), 1);
+
+        {
+            platform::StagedFiles next;
+            QVERIFY(writeStaged(next, folder + "/Web.config", platform::OpenMode::Output, {"next"}));
+            QCOMPARE(next.place(), QStringList());
+        }
+        QStringList expected = runFileNames("s_");
+        expected << "Web.config";
+        expected.sort();
+        QCOMPARE(entriesOf(folder), expected);
+    }
 };
 
-QTEST_GUILESS_MAIN(StagedFilesTest)
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--stage") == 0)
+        return stagingProcess(QFile::decodeName(argv[2]), QString::fromLatin1(argv[3]));
+    QCoreApplication app(argc, argv);
+    StagedFilesTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_staged_files.moc"

@@ -114,11 +114,9 @@ void readForeignKey(const Recordset& rs, ForeignKeyRows& keys)
 
 } // namespace
 
-AdoCatalogue::AdoCatalogue(Connection& connection, QString connectionString,
-                           platform::ado::DataControl& data3, platform::ado::DataControl& data4,
-                           RunCatalogueCache* cache)
-    : connection_(connection), connectionString_(std::move(connectionString)), data3_(data3), data4_(data4),
-      cache_(cache)
+AdoCatalogue::AdoCatalogue(Connection& connection, Reopen reopen, platform::ado::DataControl& data3,
+                           platform::ado::DataControl& data4, RunCatalogueCache* cache)
+    : connection_(connection), reopen_(std::move(reopen)), data3_(data3), data4_(data4), cache_(cache)
 {
 }
 
@@ -269,7 +267,7 @@ QStringList AdoCatalogue::reservedWords()
 Status AdoCatalogue::reconnect()
 {
     // Opening drops the link the connection held.
-    return connection_.open(connectionString_);
+    return reopen_();
 }
 
 } // namespace generators

@@ -4,16 +4,21 @@
 
 #include "generators/common/run_catalogue_cache.h"
 
+#include <functional>
+
 namespace generators
 {
 
 class AdoCatalogue : public Catalogue
 {
 public:
-    // `connection` is the window's db_cnx; reconnect() opens it again on `connectionString`.
-    AdoCatalogue(platform::ado::Connection& connection, QString connectionString,
-                 platform::ado::DataControl& data3, platform::ado::DataControl& data4,
-                 RunCatalogueCache* cache = nullptr);
+    // Opens the connection again on its string, through whoever owns it (the session's
+    // connection, which alone opens it and keeps whether it is open).
+    using Reopen = std::function<platform::ado::Status()>;
+
+    // `connection` is the window's db_cnx; reconnect() calls `reopen`.
+    AdoCatalogue(platform::ado::Connection& connection, Reopen reopen, platform::ado::DataControl& data3,
+                 platform::ado::DataControl& data4, RunCatalogueCache* cache = nullptr);
 
     ColumnList columns(DataControlId control, const QString& query) override;
     // Only with a run's cache, which keeps what was read ahead.
@@ -35,7 +40,7 @@ private:
     void noteFault(const platform::ado::Status& status, const QString& where);
 
     platform::ado::Connection& connection_;
-    QString connectionString_;
+    Reopen reopen_;
     platform::ado::DataControl& data3_;
     platform::ado::DataControl& data4_;
     RunCatalogueCache* cache_;

@@ -58,8 +58,6 @@ std::optional<QString> readyOutputFolders(const QStringList& folders)
                                   "No file was written.")
                 .arg(QDir::toNativeSeparators(folder), *reason);
     }
-    for (const QString& folder : folders)
-        platform::StagedFiles::removeLeftovers(folder);
     return std::nullopt;
 }
 

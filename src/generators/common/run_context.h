@@ -108,8 +108,9 @@ void forEachChosenTable(RunContext& ctx, const std::function<void(const QString&
 // tables" (`tables` are the run's; a line about a table starts with its name and ": ").
 QString endOfGenerationText(const QStringList& problems, const QStringList& tables = {});
 
-// Readies the folder a run writes into, before it writes: the folder is made, the
-// temporary files that killed runs left there are removed, and a temporary file is tried.
+// Readies the folder a run writes into, before it writes: the folder is made and a
+// temporary file is tried. (The temporary files that killed runs left for a name go when
+// the run stages that name.)
 // When the folder cannot be written, the run's one message names it with the reason and
 // the run writes nothing (false). Only a run that stages its files and puts them in place
 // does so: one inside another (a solution's) leaves it to the run that owns the output, and

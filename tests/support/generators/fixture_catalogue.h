@@ -11,11 +11,19 @@
 namespace testsupport
 {
 
+// Opens `connection` again on `connectionString`: what the session's connection does for a
+// run in the window.
+inline generators::AdoCatalogue::Reopen reopenOn(platform::ado::Connection& connection,
+                                                 const QString& connectionString)
+{
+    return [&connection, connectionString] { return connection.open(connectionString); };
+}
+
 struct FixtureCatalogue {
     // With `cache`, the catalogue keeps what it reads there, as a run in the window does.
     explicit FixtureCatalogue(const QString& connectionString, generators::RunCatalogueCache* cache = nullptr)
         : connection(std::make_unique<platform::ado::Connection>()),
-          catalogue(*connection, connectionString, data3, data4, cache)
+          catalogue(*connection, reopenOn(*connection, connectionString), data3, data4, cache)
     {
         data3.setConnectionString(connectionString);
         data4.setConnectionString(connectionString);
