@@ -111,8 +111,10 @@ void Session::applyConnectionKind(const connection::KindValues& values)
 void Session::after_connect()
 {
     // The browser's list is sorted already, so adding its items at once gives the order
-    // adding them one by one would.
-    const QStringList tables = pages_.dataBrowser->tables();
+    // adding them one by one would. A name in several schemas is chosen once: the run
+    // reads the table the name reaches.
+    QStringList tables = pages_.dataBrowser->tables();
+    tables.removeDuplicates();
     pages_.aspxGenerator->listTables(tables);
     pages_.vbGenerator->startWithTables(tables);
 }

@@ -31,6 +31,13 @@ const QStringList kPgSchemas{"hr", "sales"};
 // The connection's own database alone: another on the same server holds a Customers too.
 const QStringList kMariadbTables{"Customers", "employees", "notes", "order_lines", "orders", "products"};
 
+// The generator pages list a name in several schemas once.
+QStringList distinctNames(QStringList tables)
+{
+    tables.removeDuplicates();
+    return tables;
+}
+
 QStringList comboItems(const QComboBox* box)
 {
     QStringList items;
@@ -216,8 +223,8 @@ private slots:
         QCOMPARE(browserTables()->items(), tables);
         QCOMPARE(comboItems(cp().o), schemas);
         QCOMPARE(cp().o->currentText(), QString());
-        QCOMPARE(vb.tdn->items(), tables);
-        QCOMPARE(testsupport::AspxPageControls(&w()).tdn2->items(), tables);
+        QCOMPARE(vb.tdn->items(), distinctNames(tables));
+        QCOMPARE(testsupport::AspxPageControls(&w()).tdn2->items(), distinctNames(tables));
         QCOMPARE(vb.tdn1->count(), 0);
         QCOMPARE(vb.dbn->text(), dbn == "<unchanged>" ? QString("before_") : dbn);
         for (int i = 0; i < 3; ++i)
@@ -295,7 +302,7 @@ private slots:
         QCOMPARE(cp().pc->text(), QString());
         QCOMPARE(cp().fmain->text(), QString());
         QCOMPARE(browserTables()->items(), tables);
-        QCOMPARE(vb.tdn->items(), tables);
+        QCOMPARE(vb.tdn->items(), distinctNames(tables));
         QCOMPARE(comboItems(cp().o), kPgSchemas);
         QVERIFY(!platform::waitCursorShown());
         QCOMPARE(shownPage(), 1);

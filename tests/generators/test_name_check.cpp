@@ -290,6 +290,63 @@ private slots:
                      searchPath});
         QVERIFY(!QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
+
+    // One name in two schemas, no schema chosen: the run reads the keys, indexes and foreign
+    // keys of the table the bare name reaches, and of no other; none when it reaches none.
+    void keysOfTheTableTheNameReaches_data()
+    {
+        QTest::addColumn<QString>("searchPath"); // empty: the server's default
+        QTest::addColumn<RunKind>("kind");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QStringList>("held");   // in the files written
+        QTest::addColumn<QStringList>("lacked"); // in none of them
+        const QStringList ofArchive{"archive_id", "shelf", "archived"};
+        const QStringList ofPublic{"customer", "placed"};
+        const QList<std::pair<const char*, RunKind>> kinds{{"class modules", RunKind::classModules},
+                                                           {"VB.NET modules", RunKind::vbnet},
+                                                           {"edit page", RunKind::editPages}};
+        for (const auto& [name, kind] : kinds) {
+            QTest::addRow("default path, %s", name)
+                << "" << kind << "the one in public" << QStringList{"order_id", "customer_id"} << ofArchive;
+            QTest::addRow("archive first, %s", name)
+                << "archive, public" << kind << "the one in archive" << QStringList{"archive_id"} << ofPublic;
+            QTest::addRow("neither on the path, %s", name)
+                << "elsewhere" << kind << "none of them (the name alone reaches none)" << QStringList{}
+                << ofArchive + ofPublic;
+        }
+    }
+    void keysOfTheTableTheNameReaches()
+    {
+        QFETCH(QString, searchPath);
+        QFETCH(RunKind, kind);
+        QFETCH(QString, read);
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, lacked);
+        if (!testsupport::pgAvailable())
+            QSKIP("no PostgreSQL test server (run through scripts/run-tests.sh)");
+        const QString pg = testsupport::pgFixture(QStringLiteral("orders_two_schemas_pg.sql"));
+        QVERIFY2(!pg.isEmpty(), "the fixture database could not be built");
+        testsupport::FixtureCatalogue database(
+            searchPath.isEmpty()
+                ? pg
+                : pg + QStringLiteral("ConnSettings=SET search_path TO %1;").arg(searchPath));
+        QVERIFY2(database.opened.ok, qPrintable(database.opened.message));
+
+        QTemporaryDir dir;
+        const QStringList lines = problemLines(runInto(kind, database.catalogue, dir.path(), {"orders"}));
+        const QString told =
+            "orders: a table of this name is in the schemas archive, public; the run read " + read;
+        QVERIFY2(lines.contains(told), qPrintable(lines.join('\n')));
+
+        QString written;
+        for (const QString& file : QDir(dir.path()).entryList(QDir::Files))
+            written += QString::fromLatin1(testsupport::readFileBytes(dir.filePath(file)));
+        QVERIFY(!written.isEmpty());
+        for (const QString& name : held)
+            QVERIFY2(written.contains(name), qPrintable(name));
+        for (const QString& name : lacked)
+            QVERIFY2(!written.contains(name, Qt::CaseInsensitive), qPrintable(name));
+    }
 };
 
 QTEST_GUILESS_MAIN(NameCheckTest)

@@ -23,7 +23,10 @@ bool fileNameCanHold(const QString& table)
 
 IndexLists readIndexes(RunContext& ctx, const QString& table)
 {
-    const IndexRows rows = ctx.catalogue.indexes(table, ctx.in.schema_filter);
+    const std::optional<QString> schema = ctx.schemaOf(table, ctx.in.schema_filter);
+    if (!schema)
+        return {};
+    const IndexRows rows = ctx.catalogue.indexes(table, *schema);
     if (!rows.ok) {
         ctx.problem(QStringLiteral("%1: indexes could not be read (%2)").arg(table, rows.error));
         return {};

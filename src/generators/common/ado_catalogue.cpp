@@ -254,6 +254,22 @@ TableSchemas AdoCatalogue::tableSchemas(const QString& table)
     return result;
 }
 
+ReachedSchema AdoCatalogue::reachedSchema(const QString& table)
+{
+    ReachedSchema result;
+    if (connectionFault())
+        return refusedAfterFault<ReachedSchema>();
+    if (refusedWithoutConnection(connection_, result))
+        return result;
+    // The name as the run's column query writes it.
+    const Status status = connection_.reachedSchema(
+        platform::ado::tableInSql(table, connection_.identifierQuote()), &result.known, &result.schema);
+    result.ok = status.ok;
+    result.error = status.message;
+    noteFault(status, QStringLiteral("looking up the schema of %1").arg(table));
+    return result;
+}
+
 QString AdoCatalogue::identifierQuote()
 {
     return connection_.identifierQuote();

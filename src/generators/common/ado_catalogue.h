@@ -29,6 +29,7 @@ public:
     ForeignKeyRows foreignKeys() override;
     IndexRows indexes(const QString& table, const QString& schema) override;
     TableSchemas tableSchemas(const QString& table) override;
+    ReachedSchema reachedSchema(const QString& table) override;
     QString identifierQuote() override;
     QStringList reservedWords() override;
     platform::ado::Status reconnect() override;

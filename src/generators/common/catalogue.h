@@ -56,6 +56,13 @@ struct TableSchemas {
     QStringList schemas; // distinct, in the order of the rowset
 };
 
+struct ReachedSchema {
+    bool ok = true;
+    QString error;
+    bool known = false; // whether the catalogue could tell
+    QString schema;
+};
+
 class Catalogue
 {
 public:
@@ -84,6 +91,13 @@ public:
     // The schemas that hold a table (or view) of exactly this name (tables rowset, kind 20).
     // Catalogues without schemas hold every name once.
     virtual TableSchemas tableSchemas(const QString& table)
+    {
+        Q_UNUSED(table);
+        return {};
+    }
+    // The schema whose table the run's column query reaches with the bare name, where the
+    // catalogue can say; empty when it reaches none.
+    virtual ReachedSchema reachedSchema(const QString& table)
     {
         Q_UNUSED(table);
         return {};

@@ -97,8 +97,10 @@ bool sameColumns(const QList<platform::ado::Field>& a, const QList<platform::ado
 }
 
 // The schemas holding a table named `table`, when there are several; the run's column
-// query names the table alone, so the database chose one of them. Each schema's table is
-// asked for its columns: the one whose columns are those the run read is named.
+// query names the table alone, so the database chose one of them, and the run reads the
+// keys, indexes and foreign keys of that one only. The database says which where it can;
+// else each schema's table is asked for its columns, and the one whose columns are those
+// the run read is named.
 void reportAmbiguousName(RunContext& ctx, const QString& table, const QList<platform::ado::Field>& read,
                          bool withRowLimit)
 {
@@ -108,21 +110,29 @@ void reportAmbiguousName(RunContext& ctx, const QString& table, const QList<plat
                         .arg(shown(table), found.error));
     if (found.schemas.size() < 2)
         return;
-    const QString quote = ctx.catalogue.identifierQuote().trimmed();
-    const auto quoted = [&quote](const QString& name) {
-        return quote + QString(name).replace(quote, quote + quote) + quote;
-    };
-    QStringList matching;
-    for (const QString& schema : found.schemas) {
-        const QString query = QStringLiteral("SELECT * from ") + quoted(schema) + QLatin1Char('.') +
-                              quoted(table) + (withRowLimit ? ctx.in.row_limit : QString());
-        const ColumnList columns = ctx.catalogue.columns(DataControlId::data4, query);
-        if (columns.ok && !read.isEmpty() && sameColumns(columns.columns, read))
-            matching.append(schema);
+    QString which;
+    if (const ReachedSchema reached = ctx.catalogue.reachedSchema(table); reached.ok && reached.known) {
+        ctx.reachedSchemas.insert(table, reached.schema);
+        which = reached.schema.isEmpty() ? QStringLiteral("none of them (the name alone reaches none)")
+                                         : QStringLiteral("the one in %1").arg(reached.schema);
+    } else {
+        const QString quote = ctx.catalogue.identifierQuote().trimmed();
+        const auto quoted = [&quote](const QString& name) {
+            return quote + QString(name).replace(quote, quote + quote) + quote;
+        };
+        QStringList matching;
+        for (const QString& schema : found.schemas) {
+            const QString query = QStringLiteral("SELECT * from ") + quoted(schema) + QLatin1Char('.') +
+                                  quoted(table) + (withRowLimit ? ctx.in.row_limit : QString());
+            const ColumnList columns = ctx.catalogue.columns(DataControlId::data4, query);
+            if (columns.ok && !read.isEmpty() && sameColumns(columns.columns, read))
+                matching.append(schema);
+        }
+        if (matching.size() == 1)
+            ctx.reachedSchemas.insert(table, matching.first());
+        which = matching.size() == 1 ? QStringLiteral("the one in %1").arg(matching.first())
+                                     : QStringLiteral("the one the database finds first for this name");
     }
-    const QString which = matching.size() == 1
-                              ? QStringLiteral("the one in %1").arg(matching.first())
-                              : QStringLiteral("the one the database finds first for this name");
     ctx.problem(QStringLiteral("%1: a table of this name is in the schemas %2; the run read %3")
                     .arg(shown(table), found.schemas.join(QStringLiteral(", ")), which));
 }

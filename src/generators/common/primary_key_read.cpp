@@ -3,9 +3,12 @@
 namespace generators
 {
 
-QStringList readPrimaryKey(RunContext& ctx, const QString& table, const QString& schema)
+QStringList readPrimaryKey(RunContext& ctx, const QString& table, const QString& chosenSchema)
 {
-    const KeyColumns key = ctx.catalogue.primaryKey(table, schema);
+    const std::optional<QString> schema = ctx.schemaOf(table, chosenSchema);
+    if (!schema)
+        return {};
+    const KeyColumns key = ctx.catalogue.primaryKey(table, *schema);
     if (!key.ok) {
         ctx.problem(QStringLiteral("%1: primary key rowset could not be read (%2)").arg(table, key.error));
         return {};

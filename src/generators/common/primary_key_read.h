@@ -9,7 +9,9 @@
 namespace generators
 {
 
-// `schema` restricts the rowset; an empty schema reads the table of that name in every schema.
-QStringList readPrimaryKey(RunContext& ctx, const QString& table, const QString& schema);
+// `chosenSchema` (or, without it, the schema the name reaches when it is in several)
+// restricts the rowset; else the table of that name is read in every schema. A name that
+// reaches no table has no key.
+QStringList readPrimaryKey(RunContext& ctx, const QString& table, const QString& chosenSchema);
 
 } // namespace generators

@@ -8,6 +8,24 @@
 namespace generators
 {
 
+std::optional<QString> RunContext::schemaOf(const QString& table, const QString& chosen) const
+{
+    if (!chosen.isEmpty())
+        return chosen;
+    const auto reached = reachedSchemas.constFind(table);
+    if (reached == reachedSchemas.cend())
+        return QString();
+    if (reached->isEmpty())
+        return std::nullopt;
+    return *reached;
+}
+
+bool RunContext::readsTableIn(const QString& table, const QString& schema, const QString& chosen) const
+{
+    const std::optional<QString> read = schemaOf(table, chosen);
+    return read && (read->isEmpty() || *read == schema);
+}
+
 void forEachChosenTable(RunContext& ctx, const std::function<void(const QString& table)>& writeTable)
 {
     for (const QString& table : ctx.chosenTables()) {

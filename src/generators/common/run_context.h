@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace generators
 {
@@ -91,6 +92,17 @@ struct RunContext {
 
     // The connection is gone: the run reads no more, and its files are not put in place.
     bool stopped() const { return catalogue.connectionFault().has_value(); }
+
+    // The schema of the table each chosen name stands for, where the name is in several:
+    // the one the bare name reaches, empty when it reaches none of them. A name not held
+    // here is in one schema, or the catalogue could not tell which: its rows are read in any.
+    QHash<QString, QString> reachedSchemas;
+    // The schema whose keys, indexes and foreign keys of `table` the run reads: `chosen` (the
+    // schema chosen with Select Schema, when the read takes it) when set, else the one the
+    // name reaches; empty for any schema. None when the name reaches no table: nothing is read.
+    std::optional<QString> schemaOf(const QString& table, const QString& chosen) const;
+    // Whether a catalogue row of `table` in `schema` is of the table the run reads.
+    bool readsTableIn(const QString& table, const QString& schema, const QString& chosen) const;
 
     // Where the run writes its files: beside their final names, put in place when the run
     // ends (by the run that owns them, placesOutput). Without it, files are written where

@@ -11,11 +11,6 @@ namespace generators::dataclasses
 namespace
 {
 
-bool schemaPasses(const QString& filter, const QString& schema)
-{
-    return filter.isEmpty() || filter == schema;
-}
-
 void offer(QStringList& list, const QString& name)
 {
     if (list.size() < kMaxRelations && !list.contains(name))
@@ -86,8 +81,8 @@ void scanForeignKeys(RunContext& ctx)
     QList<KeyPairs> pairs;
 
     for (const ForeignKeyRow& row : keys.rows) {
-        if (!schemaPasses(ctx.in.schema_filter, row.pkSchema) ||
-            !schemaPasses(ctx.in.schema_filter, row.fkSchema))
+        if (!ctx.readsTableIn(row.pkTable, row.pkSchema, ctx.in.schema_filter) ||
+            !ctx.readsTableIn(row.fkTable, row.fkSchema, ctx.in.schema_filter))
             continue;
         const int copies = (row.fkTable.isEmpty() ? 0 : timesChosen.value(row.fkTable)) +
                            (row.pkTable.isEmpty() ? 0 : timesChosen.value(row.pkTable));

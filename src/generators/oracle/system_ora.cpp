@@ -21,12 +21,15 @@ QString packageFilePath(const QString& accessPath)
     return path + QStringLiteral(".pkg");
 }
 
-// The key columns of every table of that name, in any schema. A failed read gives no
-// key; it is reported unless the connection itself could not be opened, which has
-// been reported once already.
+// The key columns of the table of that name, in any schema, or in the one the name
+// reaches when it is in several. A failed read gives no key; it is reported unless the
+// connection itself could not be opened, which has been reported once already.
 QStringList packageKeyColumns(RunContext& ctx, const QString& table)
 {
-    const KeyColumns keys = ctx.catalogue.primaryKey(table, QString());
+    const std::optional<QString> schema = ctx.schemaOf(table, QString());
+    if (!schema)
+        return {};
+    const KeyColumns keys = ctx.catalogue.primaryKey(table, *schema);
     if (keys.ok)
         return keys.columns;
     if (!ctx.connectionLost)

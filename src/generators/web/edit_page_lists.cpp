@@ -79,6 +79,10 @@ EditPageLists scanForeignKeys(RunContext& ctx, const QString& table, ForeignKeyR
     // Rows that name the table neither as child nor as parent add nothing.
     for (const qsizetype at : byTable.rowsOf(rows, table)) {
         const ForeignKeyRow& row = rows.rows.at(at);
+        // Of a name in several schemas, only the table the name reaches.
+        if (!ctx.readsTableIn(row.fkTable, row.fkSchema, QString()) ||
+            !ctx.readsTableIn(row.pkTable, row.pkSchema, QString()))
+            continue;
         if (row.fkTable == table && lists.foreignKeys.size() < kMaxListEntries) {
             lists.foreignKeys.append({row.fkColumn, row.pkTable, parentColumns.of(row), false});
             // The parent list ends at its first empty entry, so an empty name is never kept.

@@ -214,6 +214,11 @@ public:
     // file, or a single query, it describes nothing.
     Status describeAhead(const QStringList& queries, QHash<QString, QList<Field>>* out) const;
 
+    // The schema whose table or view a name written in a statement reaches, where the
+    // database can say (PostgreSQL, through its search path): `*known` tells whether it
+    // could; an empty schema when the name reaches none.
+    Status reachedSchema(const QString& nameInSql, bool* known, QString* schema);
+
     struct Impl;
 
 private:
