@@ -52,7 +52,9 @@ Files filesOf(const QString& folder, bool finalOnly = true)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (finalOnly && path.endsWith(QLatin1String(".part")))
+        // A run's own files beside the final ones: its temporary files and its lock.
+        if (finalOnly && (path.endsWith(QLatin1String(".part")) ||
+                          QFileInfo(path).fileName().startsWith(QLatin1String(".quillmere-run."))))
             continue;
         QFile file(path);
         files.insert(QDir(folder).relativeFilePath(path),
