@@ -140,6 +140,55 @@ private slots:
         QVERIFY(window->connection().connected());
     }
 
+    // PostgreSQL, orders in public and in archive: the list holds the name once, ">>" moves
+    // it once, and the modules hold each member once, keyed on the columns of the table the
+    // search path reaches.
+    void tableNameInTwoSchemas()
+    {
+        if (!testsupport::pgAvailable())
+            QSKIP("no PostgreSQL test server (run through scripts/run-tests.sh)");
+        testsupport::TempHome home;
+        QVERIFY(home.isValid());
+        QTemporaryDir dir;
+        const QString cnx = testsupport::pgFixture(QStringLiteral("orders_two_schemas_pg.sql"));
+        QVERIFY(!cnx.isEmpty());
+
+        app::Program program;
+        program.session().messages().setSink([this](const QString& text) { messages.append(text); });
+        program.start();
+        QPointer<app::MainWindow> window = program.window();
+        QVERIFY(window);
+        child<QComboBox>(window, "ocnx")->setEditText(cnx);
+        child<QPushButton>(window, "Command13")->click();
+        QVERIFY(window->connection().connected());
+        auto* tdn = child<QListWidget>(window, "tdn");
+        QCOMPARE(tdn->findItems("orders", Qt::MatchExactly).size(), 1);
+        QCOMPARE(tdn->count(), 3); // customers, orders, shelves
+
+        child<QPushButton>(window, "tadd_0")->click();
+        QCOMPARE(child<QListWidget>(window, "tdn1")->count(), 3);
+        child<QLineEdit>(window, "dbn")->setText("Shop_");
+        child<QLineEdit>(window, "pn")->setText(dir.filePath("out/"));
+        for (const QString name : {"gn_0", "gn_1", "gn_2"})
+            child<QCheckBox>(window, name)->setChecked(true);
+        child<QPushButton>(window, "Command11")->click();
+
+        // (shelves, in archive alone, is off the search path: its column query fails.)
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].split('\n').mid(0, 2),
+                 (QStringList{"End of Generation", "orders: a table of this name is in the schemas archive, "
+                                                   "public; the run read the one in public"}));
+        const QString manager =
+            QString::fromLatin1(testsupport::readFileBytes(dir.filePath("out/Shop_Manager.vb")));
+        QCOMPARE(manager.count("Public Function Getorders("), 1);
+        QCOMPARE(manager.count("Public Sub Saveorders(ByVal update_orders as orders)"), 1);
+        QVERIFY(manager.contains("        y_orders.order_id = update_orders.order_id\r\n"));
+        for (const QString name : {"Shop_Access.vb", "Shop_Manager.vb", "Shop_Classes.vb"}) {
+            const QByteArray file = testsupport::readFileBytes(dir.filePath("out/" + name));
+            QVERIFY2(!file.contains("archive_id"), qPrintable(name));
+        }
+    }
+
 private:
     QStringList messages;
 };
