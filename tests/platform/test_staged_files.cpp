@@ -232,6 +232,24 @@ private slots:
         QCOMPARE(entriesOf(dir.path()), (QStringList{"late.vb", "taken.vb"}));
     }
 
+    // However many files a run stages, it keeps one descriptor open for them (its lock).
+    void descriptorsBounded()
+    {
+        const auto openDescriptors = [] {
+            return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+        };
+        QTemporaryDir dir;
+        const qsizetype before = openDescriptors();
+        platform::StagedFiles staged;
+        for (int i = 0; i < 2000; ++i)
+            QVERIFY(writeStaged(staged, dir.filePath(QString("t%1.vb").arg(i)), platform::OpenMode::Output,
+                                {"x"}));
+        QCOMPARE(openDescriptors(), before + 1);
+        QCOMPARE(staged.place(), QStringList());
+        QCOMPARE(openDescriptors(), before);
+        QCOMPARE(entriesOf(dir.path()).size(), 2000);
+    }
+
     // Two runs write into one folder at once, the other in another process or in this one:
     // the second to start keeps the first one's staged files, both end whole, and the user's
     // hidden files of a like shape stay.
