@@ -29,6 +29,8 @@ constexpr int kExportChunk = 500;
 // its text.
 constexpr qsizetype kWidestColumnChars = 60;
 constexpr double kColumnMargin = 1.5;
+// The longest name a sheet takes.
+constexpr qsizetype kMaxSheetName = 31;
 
 // How a date/time field's cells show; none for other fields.
 std::optional<platform::DateTimeShown> dateTimeShown(int type)
@@ -179,11 +181,23 @@ bool openWithDesktop(const QString& path)
 
 QString exportMessage(ExportOutcome outcome, const QString& writtenPath, const ExportProblem& problem)
 {
+    // Rows on several sheets are told whether the workbook opened or not.
+    const QString sheets =
+        problem.sheets > 1
+            ? QStringLiteral("The %1 rows did not fit one sheet: they were written on %2 sheets, each "
+                             "with the header row.")
+                  .arg(problem.rowsWritten)
+                  .arg(problem.sheets)
+            : QString();
     switch (outcome) {
     case ExportOutcome::CannotOpen:
         return QStringLiteral("Excel cannot be open");
     case ExportOutcome::NotOpened:
-        return QStringLiteral("Excel cannot be open") + QLatin1Char('\n') + writtenPath;
+        return QStringLiteral("Excel cannot be open") + QLatin1Char('\n') + writtenPath +
+               (sheets.isEmpty() ? QString() : QLatin1Char('\n') + sheets);
+    case ExportOutcome::Cancelled:
+        return QStringLiteral("Export cancelled after %1 rows; no workbook was kept.")
+            .arg(problem.rowsWritten);
     case ExportOutcome::Failed: {
         QString text = QStringLiteral("Export failed");
         if (!problem.reason.isEmpty()) {
@@ -200,15 +214,23 @@ QString exportMessage(ExportOutcome outcome, const QString& writtenPath, const E
     case ExportOutcome::Shown:
         break;
     }
-    return {};
+    return sheets;
+}
+
+QString continuedSheetName(const QString& first, int number)
+{
+    const QString suffix = QStringLiteral(" (%1)").arg(number);
+    return first.left(kMaxSheetName - suffix.size()) + suffix;
 }
 
 ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetName, const QString& folder,
-                         const SpreadsheetOpener& open, QString* writtenPath, ExportProblem* problem)
+                         const SpreadsheetOpener& open, QString* writtenPath, ExportProblem* problem,
+                         const ExportPacing& pacing)
 {
     ExportProblem unused;
     ExportProblem& why = problem ? *problem : unused;
     why = ExportProblem();
+    const auto goOn = [&](qint64 written) { return !pacing.progress || pacing.progress(written); };
     // The workbook, its sheet and the header row.
     QTemporaryFile file(fileTemplate(folder, sheetName));
     file.setAutoRemove(false);
@@ -226,16 +248,21 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
     if (!rows || rows->fields().isEmpty())
         return ExportOutcome::CannotOpen;
     const QList<platform::ado::Field> fields = rows->fields();
-    for (int i = 0; i < int(fields.size()); ++i) {
-        if (!book.setText(1, i + 1, fields[i].name))
-            return ExportOutcome::CannotOpen;
-    }
+    const auto writeHeader = [&] {
+        for (int i = 0; i < int(fields.size()); ++i) {
+            if (!book.setText(1, i + 1, fields[i].name))
+                return false;
+        }
+        return true;
+    };
+    if (!writeHeader())
+        return ExportOutcome::CannotOpen;
+    why.sheets = 1;
 
     // A read that fails (a dropped link, say) leaves the workbook short of rows: it is
     // not kept, and the message says where the rows stopped.
-    const auto cutShort = [&](const platform::ado::Status& read, int written) {
+    const auto cutShort = [&](const platform::ado::Status& read) {
         why.reason = QStringLiteral("the rows could not be read: ") + read.message;
-        why.rowsWritten = written;
         why.cutShort = true;
         return ExportOutcome::Failed;
     };
@@ -243,27 +270,44 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
     QList<QStringList> chunk;
     platform::ado::Status read = rows->fetch(kExportChunk, &chunk);
     if (!read.ok)
-        return cutShort(read, 0);
+        return cutShort(read);
     if (chunk.isEmpty()) {
         why.reason = QStringLiteral("there are no rows to export: the table, or the part of it chosen, is "
                                     "empty; no workbook was written.");
         return ExportOutcome::Failed;
     }
-    fitColumns(book, fields, chunk);
+    const QList<QStringList> firstRows = chunk;
+    fitColumns(book, fields, firstRows);
+    const int sheetRows = std::max(2, pacing.sheetRows);
     int row = 1;
 
-    // The records, a chunk at a time; a cell that cannot take its value stays empty.
+    // The records, a chunk at a time; a cell that cannot take its value stays empty. A
+    // full sheet is followed by another under the same header, never by a silent cut.
     while (!chunk.isEmpty()) {
         for (const QStringList& record : std::as_const(chunk)) {
+            if (row == sheetRows) {
+                ++why.sheets;
+                if (!book.nextSheet(continuedSheetName(sheetName, why.sheets)) || !writeHeader()) {
+                    why.reason = book.errorString();
+                    return ExportOutcome::Failed;
+                }
+                fitColumns(book, fields, firstRows);
+                row = 1;
+            }
             ++row;
             for (int i = 0; i < int(fields.size()); ++i)
                 writeCell(book, row, i + 1, fields[i].type, record.value(i));
+            ++why.rowsWritten;
         }
         chunk.clear();
+        if (!goOn(why.rowsWritten))
+            return ExportOutcome::Cancelled;
         read = rows->fetch(kExportChunk, &chunk);
         if (!read.ok)
-            return cutShort(read, row - 1);
+            return cutShort(read);
     }
+    if (!goOn(-1))
+        return ExportOutcome::Cancelled;
     // Packing a large workbook takes seconds: the window goes on meanwhile.
     bool saved = false;
     platform::runWhileYielding([&] { saved = book.save(); });
@@ -271,6 +315,9 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
         why.reason = book.errorString();
         return ExportOutcome::Failed;
     }
+    // Cancelled while it was packed: the file goes as any other.
+    if (!goOn(-1))
+        return ExportOutcome::Cancelled;
     cleanup.keep();
     if (writtenPath)
         *writtenPath = path;

@@ -187,8 +187,11 @@ private slots:
         }
         if (situation == QLatin1String("unselected"))
             ui.t->clearSelection();
-        if (situation == QLatin1String("rejected"))
-            QTest::mouseClick(ui.c_srt[0], Qt::LeftButton); // no column: the database refuses
+        if (situation == QLatin1String("rejected")) {
+            ui.c->setText(QStringLiteral("Missing")); // no such column: the database refuses
+            QTest::mouseClick(ui.c_srt[0], Qt::LeftButton);
+            QCOMPARE(ui.ss2->model()->columnCount(), 0);
+        }
         if (situation == QLatin1String("no folder"))
             p.setExportFolder(f.exportFolder() + QStringLiteral("/missing"));
         // Tests run as root, who may write where the folder's mode forbids it: a file
