@@ -114,6 +114,67 @@ private slots:
         QVERIFY(sheet.contains(R"(<col min="2" max="2" width="16.)"));
     }
 
+    // Rows that outrun a sheet go on in further sheets, each under the header row, and the
+    // message says on how many; rows that fill a sheet exactly need no other, and no word.
+    void rowsBeyondASheet_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("sheets");
+        QTest::newRow("one more than a sheet") << 4 << "Many" << QStringList({"Many", "Many (2)"});
+        QTest::newRow("three sheets and a row")
+            << 10 << "Many" << QStringList({"Many", "Many (2)", "Many (3)", "Many (4)"});
+        QTest::newRow("a full sheet") << 3 << "Many" << QStringList({"Many"});
+        QTest::newRow("longest sheet name")
+            << 7 << "Many_rows_in_a_table_named_long"
+            << QStringList({"Many_rows_in_a_table_named_long", "Many_rows_in_a_table_named_ (2)",
+                            "Many_rows_in_a_table_named_ (3)"});
+    }
+    void rowsBeyondASheet()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, table);
+        QFETCH(QStringList, sheets);
+        constexpr int kSheetRows = 4; // the header and three rows
+        QVERIFY(f.createNumbers(QStringLiteral("Numbers"), rows));
+        QVERIFY(f.exec(QStringLiteral("CREATE TABLE %1 (Id INTEGER, Label VARCHAR(20))").arg(table)));
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO %1 SELECT i, 'row ' || i FROM Numbers").arg(table)));
+        f.page->setExportSheetRows(kSheetRows);
+        f.ui->t->addItem(table);
+        f.open(table);
+        QTest::mouseClick(f.ui->Command4, Qt::LeftButton);
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE %1").arg(table)) &&
+                f.exec(QStringLiteral("DROP TABLE Numbers")));
+        QCOMPARE(f.opened.size(), 1);
+        if (sheets.size() == 1)
+            QCOMPARE(f.messages, QStringList());
+        else
+            QCOMPARE(f.messages,
+                     QStringList{QStringLiteral("The %1 rows did not fit one sheet: they were written "
+                                                "on %2 sheets, each with the header row.")
+                                     .arg(rows)
+                                     .arg(sheets.size())});
+        if (!testsupport::unzipAvailable())
+            QSKIP("no unzip to read the workbook back");
+        const QString path = f.opened.first();
+        QCOMPARE(testsupport::xlsxSheetNames(path), sheets);
+        // Every row once, in order, three to a sheet under the same header.
+        int next = 1;
+        for (int sheet = 1; sheet <= int(sheets.size()); ++sheet) {
+            const QMap<QString, QString> cells = testsupport::xlsxCells(path, sheet);
+            QCOMPARE(cells.value("A1"), QStringLiteral("Id"));
+            QCOMPARE(cells.value("B1"), QStringLiteral("Label"));
+            for (int row = 2; row <= kSheetRows && next <= rows; ++row, ++next) {
+                QCOMPARE(cells.value(QStringLiteral("A%1").arg(row)), QStringLiteral("#%1").arg(next));
+                QCOMPARE(cells.value(QStringLiteral("B%1").arg(row)), QStringLiteral("row %1").arg(next));
+            }
+            QCOMPARE(cells.size(),
+                     2 * (1 + (sheet < sheets.size() ? kSheetRows - 1 : rows - (sheet - 1) * 3)));
+        }
+        QCOMPARE(next, rows + 1);
+    }
+
     // A timestamp is written as it stands, even one the local clock skips when summer
     // time begins.
     void timestampInTheLocalClockGap()
