@@ -200,6 +200,7 @@ void DataBrowserPage::connectHandlers()
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { columnWidths_.clear(); });
     // Rows read as the grid scrolls may be wider than the first ones.
     connect(model_, &RecordsetModel::rowsRead, this, &DataBrowserPage::widenColumns);
+    connect(progress_, &WorkProgress::shownText, this, &DataBrowserPage::waitingText);
     connect(model_, &RecordsetModel::slowRead, this, [this](bool lasting) {
         emit waitingText(lasting ? QStringLiteral("Reading rows from the database...") : QString());
     });

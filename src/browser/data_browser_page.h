@@ -83,8 +83,8 @@ signals:
     void queryFailed(const QString& reason);
     // A browser query ran: any failure shown before is over.
     void queryShown();
-    // The grid waits for rows a read has been fetching for a while: the text to show while
-    // it lasts, empty once it is over.
+    // The grid waits for rows a read has been fetching for a while, or a long export goes
+    // on: the text to show while it lasts, empty once it is over.
     void waitingText(const QString& text);
     // A word for the status bar: an action refused for what the user left out, or one
     // the user cancelled.

@@ -47,14 +47,18 @@ void WorkProgress::begin(const QString& doing, qint64 total)
     running_ = true;
     started_.start();
     lastPass_.start();
+    lastShown_.invalidate();
 }
 
 bool WorkProgress::step(qint64 done)
 {
     if (!running_)
         return true;
-    if (started_.elapsed() >= kShownAfterMs)
+    if (started_.elapsed() >= kShownAfterMs &&
+        (!lastShown_.isValid() || lastShown_.elapsed() >= kShowEveryMs || done < 0)) {
         show(done);
+        lastShown_.start();
+    }
     // The work keeps the window's thread: the user's clicks and keys are handled here,
     // while it runs, and not queued up until it ends.
     if (lastPass_.elapsed() >= kEventPassMs) {
@@ -79,6 +83,7 @@ void WorkProgress::show(qint64 done)
         bar_->setRange(0, 0);
     }
     cancel_->setEnabled(!cancelled_);
+    emit shownText(text_->text());
     if (isHidden()) {
         QWidget::show();
         // Shown at once: the work goes on right after this call.
@@ -88,9 +93,12 @@ void WorkProgress::show(qint64 done)
 
 void WorkProgress::end()
 {
-    if (running_)
-        qApp->removeEventFilter(this);
+    if (!running_)
+        return;
+    qApp->removeEventFilter(this);
     running_ = false;
+    if (!isHidden())
+        emit shownText(QString());
     hide();
 }
 
@@ -101,6 +109,8 @@ void WorkProgress::cancel()
     cancelled_ = true;
     cancel_->setEnabled(false);
     text_->setText(QStringLiteral("%1: cancelling...").arg(doing_));
+    if (!isHidden())
+        emit shownText(text_->text());
 }
 
 bool WorkProgress::eventFilter(QObject* watched, QEvent* event)

@@ -34,9 +34,17 @@ public:
     bool cancelled() const { return cancelled_; }
     bool running() const { return running_; }
 
+signals:
+    // What the strip shows, for the status bar (the strip goes with its page when the user
+    // turns to another); empty once the work is over.
+    void shownText(const QString& text);
+
+public:
     static constexpr int kShownAfterMs = 1000;
     // The longest the window goes without handling its events while a work steps.
     static constexpr int kEventPassMs = 30;
+    // How often the numbers shown change.
+    static constexpr int kShowEveryMs = 100;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +60,7 @@ private:
     qint64 total_ = -1;
     QElapsedTimer started_;
     QElapsedTimer lastPass_;
+    QElapsedTimer lastShown_;
     bool running_ = false;
     bool cancelled_ = false;
 };
