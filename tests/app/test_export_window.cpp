@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +112,51 @@ private slots:
         QVERIFY(exec(cnx_, QStringLiteral("INSERT INTO big WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
                                           "i + 1 FROM n WHERE i < %1) SELECT i, 'name ' || i, i * 1.5 FROM n")
                                .arg(kRows)));
+        // A count that waits: every row of this view is computed as it is read.
+        QVERIFY(exec(cnx_, QStringLiteral("CREATE VIEW slow AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                          "SELECT i + 1 FROM n WHERE i < 3000000) SELECT i FROM n")));
+    }
+
+    // A sort, a filter or another Open clicked while the record count runs is refused: it
+    // does not run once the count has ended either.
+    void browserClickDuringACount_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("sort") << "c_srt_1";
+        QTest::newRow("filter") << "Command7";
+        QTest::newRow("open") << "Command2";
+    }
+    void browserClickDuringACount()
+    {
+        QFETCH(QString, button);
+        Browser b;
+        QVERIFY(b.start(cnx_));
+        const testsupport::BrowserPageControls& ui = *b.ui;
+        ui.t->addItem(QStringLiteral("slow"));
+        ui.t->setCurrentItem(ui.t->findItems(QStringLiteral("slow"), Qt::MatchExactly).first());
+        QSignalSpy shown(b.page, &browser::DataBrowserPage::queryShown);
+        bool clickedInside = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (clickedInside || ui.ss2->model()->rowCount() == 0 || !ui.nr->text().isEmpty())
+                return;
+            clickedInside = true;
+            // The Open has emptied the boxes: the user fills them while the count runs.
+            ui.c->setText(QStringLiteral("i"));
+            ui.v->setText(QStringLiteral("7"));
+            QTest::mouseClick(b.page->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+        poll.start(5);
+        QTest::mouseClick(ui.Command2, Qt::LeftButton);
+        poll.stop();
+        QVERIFY(clickedInside);
+        QCOMPARE(ui.nr->text(), QStringLiteral("3000000"));
+        QTest::qWait(300);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(b.fixture.window().connection().browserData().recordSource(),
+                 QStringLiteral("SELECT * from slow"));
+        QVERIFY(!b.busy());
+        QVERIFY(b.fixture.messages.isEmpty());
     }
 
     // Once the export has lasted a second its rows written of the count show, with Cancel;
