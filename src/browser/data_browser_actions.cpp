@@ -267,6 +267,10 @@ void DataBrowserPage::Command4_Click()
         return;
     const QPointer<DataBrowserPage> alive(this);
     platform::setWaitCursor(true);
+    bool counted = false;
+    const qint64 total = nr->text().toLongLong(&counted);
+    // From here on the export shows itself once it lasts, the wait for its query included.
+    progress_->begin(QStringLiteral("Exporting"), counted ? total : -1);
     // The export reads the grid's query afresh, from its first row to its last.
     std::unique_ptr<platform::ado::RowCursor> rows;
     platform::ado::Status opened;
@@ -275,24 +279,22 @@ void DataBrowserPage::Command4_Click()
     QString written;
     ExportProblem problem;
     ExportOutcome outcome = ExportOutcome::Failed;
-    if (alive && opened.ok) {
-        bool counted = false;
-        const qint64 total = nr->text().toLongLong(&counted);
-        progress_->begin(QStringLiteral("Exporting"), counted ? total : -1);
+    if (!alive || progress_->cancelled()) {
+        outcome = ExportOutcome::Cancelled;
+    } else if (opened.ok) {
         ExportPacing pacing;
         pacing.sheetRows = sheetRows_;
         WorkProgress* progress = progress_;
         pacing.progress = [progress, alive](qint64 done) { return alive && progress->step(done); };
         outcome =
             exportRows(rows.get(), t->selectedText(), exportFolder_, opener_, &written, &problem, pacing);
-        if (alive)
-            progress_->end();
     } else {
         problem.reason = QStringLiteral("the rows could not be read: ") + opened.message;
     }
     platform::setWaitCursor(false);
     if (!alive)
         return;
+    progress_->end();
     if (outcome == ExportOutcome::Cancelled)
         emit notice(exportMessage(outcome, written, problem));
     else if (const QString message = exportMessage(outcome, written, problem); !message.isEmpty())

@@ -28,6 +28,13 @@ WorkProgress::WorkProgress(QWidget* parent) : QWidget(parent)
     row->addWidget(bar_);
     row->addWidget(cancel_);
     connect(cancel_, &QPushButton::clicked, this, &WorkProgress::cancel);
+    shownAfter_ = new QTimer(this);
+    shownAfter_->setSingleShot(true);
+    shownAfter_->setInterval(kShownAfterMs);
+    connect(shownAfter_, &QTimer::timeout, this, [this] {
+        if (running_ && isHidden())
+            show(done_);
+    });
     hide();
 }
 
@@ -45,15 +52,18 @@ void WorkProgress::begin(const QString& doing, qint64 total)
     if (!running_)
         qApp->installEventFilter(this);
     running_ = true;
+    done_ = 0;
     started_.start();
     lastPass_.start();
     lastShown_.invalidate();
+    shownAfter_->start();
 }
 
 bool WorkProgress::step(qint64 done)
 {
     if (!running_)
         return true;
+    done_ = done;
     if (started_.elapsed() >= kShownAfterMs &&
         (!lastShown_.isValid() || lastShown_.elapsed() >= kShowEveryMs || done < 0)) {
         show(done);
@@ -97,6 +107,7 @@ void WorkProgress::end()
         return;
     qApp->removeEventFilter(this);
     running_ = false;
+    shownAfter_->stop();
     if (!isHidden())
         emit shownText(QString());
     hide();

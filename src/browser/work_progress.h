@@ -6,6 +6,7 @@
 // the work has ended.
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -27,7 +28,8 @@ public:
     void begin(const QString& doing, qint64 total);
     // `done` rows are done (-1: the rows are all done and the work is closing). Shows them
     // once the work has lasted kShownAfter, and lets the window handle its events when it
-    // has not for a moment. False once the user has cancelled.
+    // has not for a moment. False once the user has cancelled. A work that waits on the
+    // database before its first step shows itself all the same (the wait handles events).
     bool step(qint64 done);
     // The work is over: the strip goes.
     void end();
@@ -61,6 +63,8 @@ private:
     QElapsedTimer started_;
     QElapsedTimer lastPass_;
     QElapsedTimer lastShown_;
+    QTimer* shownAfter_ = nullptr;
+    qint64 done_ = 0;
     bool running_ = false;
     bool cancelled_ = false;
 };

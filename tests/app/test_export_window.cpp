@@ -54,7 +54,7 @@ class ExportWindowTest : public QObject
         QStringList opened;
         QStringList shown; // what the status bar showed during the export
 
-        bool start(const QString& cnx)
+        bool start(const QString& cnx, const QString& table = QStringLiteral("big"), int rows = kRows)
         {
             fixture.start();
             fixture.window().show();
@@ -68,9 +68,9 @@ class ExportWindowTest : public QObject
             if (!page || !bar || !fixture.window().connection().connected())
                 return false;
             ui.emplace(page);
-            if (ui->t->findItems(QStringLiteral("big"), Qt::MatchExactly).isEmpty())
-                ui->t->addItem(QStringLiteral("big"));
-            ui->t->setCurrentItem(ui->t->findItems(QStringLiteral("big"), Qt::MatchExactly).first());
+            if (ui->t->findItems(table, Qt::MatchExactly).isEmpty())
+                ui->t->addItem(table);
+            ui->t->setCurrentItem(ui->t->findItems(table, Qt::MatchExactly).first());
             QTest::mouseClick(ui->Command2, Qt::LeftButton);
             page->setExportFolder(exports.path());
             page->setSpreadsheetOpener([this](const QString& path) {
@@ -78,7 +78,7 @@ class ExportWindowTest : public QObject
                 return true;
             });
             connect(bar, &QStatusBar::messageChanged, bar, [this](const QString& text) { shown << text; });
-            return ui->nr->text() == QString::number(kRows);
+            return ui->nr->text() == QString::number(rows);
         }
         QWidget* strip() const { return page->findChild<QWidget*>(QStringLiteral("workProgress")); }
         QProgressBar* progressBar() const
@@ -192,6 +192,38 @@ private slots:
         QVERIFY2(barValue < b.progressBar()->maximum(), qPrintable(QString::number(barValue)));
         QVERIFY2(progressText.contains(QStringLiteral(" of %1 rows").arg(kRows)), qPrintable(progressText));
         b.checkNothingKept();
+    }
+
+    // An export whose query keeps the database busy before its first row shows itself all
+    // the same, and its Cancel ends it once the query returns, with no workbook.
+    void cancelBeforeTheFirstRow()
+    {
+        if (!testsupport::pgAvailable())
+            QSKIP("no PostgreSQL test server");
+        const QString pg = testsupport::pgFixture(QStringLiteral("shop_pg.sql"));
+        QVERIFY(!pg.isEmpty());
+        // The rows come at once until the flag is raised, then after a wait of seconds.
+        QVERIFY(exec(pg, QStringLiteral("CREATE TABLE flag (slow boolean); INSERT INTO flag VALUES (false); "
+                                        "CREATE VIEW sleepy AS SELECT i FROM (SELECT pg_sleep(CASE WHEN slow "
+                                        "THEN 4 ELSE 0 END) FROM flag) s, generate_series(1, 2000) i")));
+        Browser b;
+        QVERIFY(b.start(pg, QStringLiteral("sleepy"), 2000));
+        QVERIFY(exec(pg, QStringLiteral("UPDATE flag SET slow = true")));
+        QString progressText;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (!progressText.isEmpty() || b.strip()->isHidden())
+                return;
+            progressText = b.bar->currentMessage();
+            QTest::mouseClick(b.cancel(), Qt::LeftButton);
+        });
+        poll.start(20);
+        QTest::mouseClick(b.ui->Command4, Qt::LeftButton);
+        poll.stop();
+        QCOMPARE(progressText, QStringLiteral("Exporting: 0 of 2000 rows"));
+        b.checkNothingKept();
+        QCOMPARE(b.bar->currentMessage(),
+                 QStringLiteral("Export cancelled after 0 rows; no workbook was kept."));
     }
 
     // Clicks queued while the export works reach the window during it: "VB Generator" turns
