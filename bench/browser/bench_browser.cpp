@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -138,18 +139,24 @@ bool runOn(const char* database, const QString& connectionString, const platform
                 database, "export, every row", f.countMs, f.peakGrowthMb,
                 double(QFileInfo(exported).size()) / 1e6);
 
-    // The same export cancelled as soon as its progress shows.
-    {
-        auto* strip = page.findChild<QWidget*>(QStringLiteral("workProgress"));
-        auto* cancel = page.findChild<QPushButton*>(QStringLiteral("workCancel"));
+    // The same export cancelled as soon as its progress shows, and once its rows are all
+    // written and the workbook is being packed: the time until the progress shows, and from
+    // the click on Cancel until the export has ended.
+    auto* strip = page.findChild<QWidget*>(QStringLiteral("workProgress"));
+    auto* cancel = page.findChild<QPushButton*>(QStringLiteral("workCancel"));
+    auto* stripText = page.findChild<QLabel*>(QStringLiteral("workText"));
+    for (const bool packing : {false, true}) {
         QElapsedTimer timer;
         double shownMs = -1;
-        qint64 cancelledAt = 0;
+        qint64 cancelledAt = -1;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (shownMs >= 0 || strip->isHidden())
+            if (cancelledAt >= 0 || strip->isHidden())
                 return;
-            shownMs = double(timer.nsecsElapsed()) / 1e6;
+            if (shownMs < 0)
+                shownMs = double(timer.nsecsElapsed()) / 1e6;
+            if (packing && !stripText->text().contains(QLatin1String("packed")))
+                return;
             cancelledAt = timer.nsecsElapsed();
             cancel->click();
         });
@@ -159,10 +166,11 @@ bool runOn(const char* database, const QString& connectionString, const platform
         ui.Command4->click();
         const double quietMs = double(timer.nsecsElapsed() - cancelledAt) / 1e6;
         poll.stop();
+        const bool cancelled = exported.isEmpty() && cancelledAt >= 0;
         std::printf("%-10s  %-22s  progress %8.0f ms  cancel to quiet %6.0f ms  %s\n", database,
-                    "export, cancelled", shownMs, quietMs,
-                    exported.isEmpty() && shownMs >= 0 ? "no workbook" : "NOT CANCELLED");
-        countRight = countRight && exported.isEmpty() && shownMs >= 0;
+                    packing ? "export, cancel packing" : "export, cancelled", shownMs, quietMs,
+                    cancelled ? "no workbook" : "NOT CANCELLED");
+        countRight = countRight && cancelled;
     }
 
     ui.c->setText(QStringLiteral("name"));
