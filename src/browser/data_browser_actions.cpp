@@ -286,6 +286,7 @@ void DataBrowserPage::Command4_Click()
         pacing.sheetRows = sheetRows_;
         WorkProgress* progress = progress_;
         pacing.progress = [progress, alive](qint64 done) { return alive && progress->step(done); };
+        pacing.cancelled = [progress, alive] { return !alive || progress->cancelled(); };
         outcome =
             exportRows(rows.get(), t->selectedText(), exportFolder_, opener_, &written, &problem, pacing);
     } else {

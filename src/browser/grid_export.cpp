@@ -12,6 +12,8 @@
 #include <QTemporaryFile>
 #include <QUrl>
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace browser
@@ -146,6 +148,45 @@ QString folderProblem(const QString& folder, const QString& error)
     return QStringLiteral("the folder %1 cannot be written to: %2").arg(folder, error);
 }
 
+// A workbook being written to its file on the worker thread; it owns what the packing
+// touches, so that an export cancelled meanwhile can leave it to end by itself.
+class Packing
+{
+public:
+    Packing(std::unique_ptr<platform::SpreadsheetWorkbook> book, QString path)
+        : book_(std::move(book)), path_(std::move(path))
+    {
+    }
+    void pack()
+    {
+        const bool written = book_->save();
+        std::lock_guard lock(mutex_);
+        saved = written;
+        error = book_->errorString();
+        ended_ = true;
+        if (abandoned_)
+            QFile::remove(path_);
+    }
+    // Nobody waits for the file any more: it goes once written, or now if it is.
+    void abandon()
+    {
+        std::lock_guard lock(mutex_);
+        abandoned_ = true;
+        if (ended_)
+            QFile::remove(path_);
+    }
+
+    bool saved = false;
+    QString error;
+
+private:
+    std::unique_ptr<platform::SpreadsheetWorkbook> book_;
+    const QString path_;
+    std::mutex mutex_;
+    bool ended_ = false;
+    bool abandoned_ = false;
+};
+
 // Removes the file unless it was handed over.
 class UnlessKept
 {
@@ -241,7 +282,8 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
     const QString path = file.fileName();
     file.close();
     UnlessKept cleanup(path);
-    platform::SpreadsheetWorkbook book(path);
+    auto workbook = std::make_unique<platform::SpreadsheetWorkbook>(path);
+    platform::SpreadsheetWorkbook& book = *workbook;
     if (!book.isValid() || !book.addSheet(sheetName))
         return ExportOutcome::CannotOpen;
     // A data control that has run no query (or whose last query failed) has no fields.
@@ -308,14 +350,22 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
     }
     if (!goOn(-1))
         return ExportOutcome::Cancelled;
-    // Packing a large workbook takes seconds: the window goes on meanwhile.
-    bool saved = false;
-    platform::runWhileYielding([&] { saved = book.save(); });
-    if (!saved) {
-        why.reason = book.errorString();
+    // Packing a large workbook takes seconds: the window goes on meanwhile. Cancelled
+    // then, the export ends at once and the packing finishes by itself, its file removed
+    // as soon as it is written.
+    const auto packing = std::make_shared<Packing>(std::move(workbook), path);
+    const bool packed = platform::runWhileYielding([packing] { packing->pack(); }, platform::kNoTimeLimit,
+                                                   [&] { return pacing.cancelled && pacing.cancelled(); });
+    if (!packed) {
+        cleanup.keep();
+        packing->abandon();
+        return ExportOutcome::Cancelled;
+    }
+    if (!packing->saved) {
+        why.reason = packing->error;
         return ExportOutcome::Failed;
     }
-    // Cancelled while it was packed: the file goes as any other.
+    // Cancelled as the packing ended: the file goes as any other.
     if (!goOn(-1))
         return ExportOutcome::Cancelled;
     cleanup.keep();

@@ -36,6 +36,8 @@ struct ExportPacing {
     // Called after each chunk of rows written with the number written so far, and with -1
     // once every row is written and the workbook is being packed; false cancels the export.
     std::function<bool(qint64 rowsWritten)> progress;
+    // Asked while the workbook is packed (no progress can be told then): true cancels.
+    std::function<bool()> cancelled;
 };
 
 // Opens a written workbook; false when no program can take it.

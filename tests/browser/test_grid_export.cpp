@@ -1,4 +1,6 @@
 #include "browser_fixture.h"
+#include "platform/ado/row_cursor.h"
+#include "platform/yielding_call.h"
 #include "support/xlsx_sheet_reader.h"
 
 #include <QDir>
@@ -173,6 +175,36 @@ private slots:
                      2 * (1 + (sheet < sheets.size() ? kSheetRows - 1 : rows - (sheet - 1) * 3)));
         }
         QCOMPARE(next, rows + 1);
+    }
+
+    // Cancelled while the workbook is packed, the export ends without waiting for the
+    // packing (or just after it), and no workbook is left once the packing is over.
+    void cancelledWhilePacked()
+    {
+        QVERIFY(f.createNumbers(QStringLiteral("Numbers"), 50000));
+        f.ui->t->addItem(QStringLiteral("Numbers"));
+        f.open(QStringLiteral("Numbers"));
+        std::unique_ptr<platform::ado::RowCursor> rows;
+        QVERIFY(f.data2->openCursor(&rows).ok);
+        int ends = 0;
+        browser::ExportPacing pacing;
+        pacing.progress = [&](qint64 written) { return written >= 0 || ++ends < 2; };
+        pacing.cancelled = [] { return true; };
+        QStringList opened;
+        const browser::ExportOutcome outcome = browser::exportRows(
+            rows.get(), QStringLiteral("Numbers"), f.exportFolder(),
+            [&](const QString& path) {
+                opened << path;
+                return true;
+            },
+            nullptr, nullptr, pacing);
+        QCOMPARE(int(outcome), int(browser::ExportOutcome::Cancelled));
+        QVERIFY(opened.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!platform::callsLeftBehind(), 60000);
+        QCOMPARE(QDir(f.exportFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        rows.reset();
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE Numbers")));
     }
 
     // A timestamp is written as it stands, even one the local clock skips when summer
