@@ -4,20 +4,27 @@
 // For each: the time until the grid has its first rows, the time until the record count
 // shows, and the growth of the process's peak memory during the action. Then Ctrl+End and
 // the scroll bar dragged to its end: the time until the last row shows, and the memory.
+// An export cancelled once its progress shows: the time until it shows, and from the click
+// on Cancel until the export has ended. On SQLite, an export of 1,050,000 rows, more than
+// a sheet holds: its time, and its rows on two sheets.
 
 #include "browser/data_browser_page.h"
 #include "platform/ado/ado.h"
 #include "platform/user_feedback.h"
 #include "support/fixture_db.h"
 #include "support/page_controls.h"
+#include "support/xlsx_sheet_reader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -34,7 +41,11 @@ const char* const kSqliteScript =
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000)\n"
     "INSERT INTO big SELECT i, 'name ' || i, i * 1.5, date('2020-01-01', '+' || (i % 1500) || ' days'), i % "
     "7 "
-    "FROM n;\n";
+    "FROM n;\n"
+    "CREATE TABLE bigger (id INTEGER PRIMARY KEY, name VARCHAR(40));\n"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1050000)\n"
+    "INSERT INTO bigger SELECT i, 'name ' || i FROM n;\n";
+constexpr int kBiggerRows = 1050000;
 
 const char* const kPgScript =
     "CREATE TABLE big (id integer PRIMARY KEY, name varchar(40), amount numeric(12,2), day date, grp "
@@ -128,6 +139,40 @@ bool runOn(const char* database, const QString& connectionString, const platform
                 database, "export, every row", f.countMs, f.peakGrowthMb,
                 double(QFileInfo(exported).size()) / 1e6);
 
+    // The same export cancelled as soon as its progress shows, and once its rows are all
+    // written and the workbook is being packed: the time until the progress shows, and from
+    // the click on Cancel until the export has ended.
+    auto* strip = page.findChild<QWidget*>(QStringLiteral("workProgress"));
+    auto* cancel = page.findChild<QPushButton*>(QStringLiteral("workCancel"));
+    auto* stripText = page.findChild<QLabel*>(QStringLiteral("workText"));
+    for (const bool packing : {false, true}) {
+        QElapsedTimer timer;
+        double shownMs = -1;
+        qint64 cancelledAt = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (cancelledAt >= 0 || strip->isHidden())
+                return;
+            if (shownMs < 0)
+                shownMs = double(timer.nsecsElapsed()) / 1e6;
+            if (packing && !stripText->text().contains(QLatin1String("packed")))
+                return;
+            cancelledAt = timer.nsecsElapsed();
+            cancel->click();
+        });
+        exported.clear();
+        poll.start(5);
+        timer.start();
+        ui.Command4->click();
+        const double quietMs = double(timer.nsecsElapsed() - cancelledAt) / 1e6;
+        poll.stop();
+        const bool cancelled = exported.isEmpty() && cancelledAt >= 0;
+        std::printf("%-10s  %-22s  progress %8.0f ms  cancel to quiet %6.0f ms  %s\n", database,
+                    packing ? "export, cancel packing" : "export, cancelled", shownMs, quietMs,
+                    cancelled ? "no workbook" : "NOT CANCELLED");
+        countRight = countRight && cancelled;
+    }
+
     ui.c->setText(QStringLiteral("name"));
     f = measure(page, [&] { ui.c_srt[1]->click(); });
     report(database, "sort desc (no index)", f, ui.nr->text(), rows());
@@ -186,6 +231,48 @@ bool runOn(const char* database, const QString& connectionString, const platform
     return true;
 }
 
+// Exports the 1,050,000 rows of `bigger`: two sheets, the second holding what the first
+// has no room for, and a word saying so.
+bool exportBeyondASheet(const QString& connectionString)
+{
+    QTemporaryDir exportDir;
+    QStringList messages;
+    const platform::Messages messageBoxes([&](const QString& text) { messages << text; });
+    platform::ado::DataControl data2;
+    data2.setConnectionString(connectionString);
+    browser::DataBrowserPage page(messageBoxes);
+    page.attachDataControl(&data2);
+    page.setExportFolder(exportDir.path());
+    const testsupport::BrowserPageControls ui(&page);
+    QString exported;
+    page.setSpreadsheetOpener([&](const QString& path) {
+        exported = path;
+        return true;
+    });
+    ui.t->addItems({QStringLiteral("bigger")});
+    page.resize(1000, 700);
+    page.show();
+    ui.t->setCurrentRow(0);
+    ui.Command2->click();
+    const Figures f = measure(page, [&] { ui.Command4->click(); });
+    const QStringList sheets = testsupport::xlsxSheetNames(exported);
+    const QMap<QString, QString> second = testsupport::xlsxCells(exported, 2);
+    const int last = kBiggerRows - (platform::kSheetRows - 1) + 1;
+    const bool whole =
+        sheets == QStringList({"bigger", "bigger (2)"}) &&
+        second.value(QStringLiteral("A1")) == QLatin1String("id") &&
+        second.value(QStringLiteral("A%1").arg(last)) == QStringLiteral("#%1").arg(kBiggerRows) &&
+        !second.contains(QStringLiteral("A%1").arg(last + 1)) && messages.size() == 1 &&
+        messages.first().contains(QLatin1String("2 sheets"));
+    std::printf("%-10s  %-22s  written  %8.0f ms                    peak +%6.1f MB  %.1f MB workbook, %s\n",
+                "SQLite", "export, 1,050,000 rows", f.countMs, f.peakGrowthMb,
+                double(QFileInfo(exported).size()) / 1e6,
+                whole ? "2 sheets, every row"
+                      : qPrintable(QStringLiteral("WRONG: sheets %1, message %2")
+                                       .arg(sheets.join(QLatin1Char(',')), messages.join(QLatin1Char('|')))));
+    return whole;
+}
+
 QString writeScript(const QTemporaryDir& dir, const char* name, const char* text)
 {
     const QString path = dir.filePath(QLatin1String(name));
@@ -215,6 +302,10 @@ int main(int argc, char** argv)
         return 1;
     }
     bool ok = runOn("SQLite", sqlite, messageBoxes);
+    if (testsupport::unzipAvailable())
+        ok = exportBeyondASheet(sqlite) && ok;
+    else
+        std::printf("SQLite: no unzip to read a workbook back, the export beyond a sheet skipped\n");
     if (testsupport::pgAvailable()) {
         const QString pg = testsupport::pgFixture(writeScript(dir, "big_pg.sql", kPgScript));
         ok = !pg.isEmpty() && runOn("PostgreSQL", pg, messageBoxes) && ok;

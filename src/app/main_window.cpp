@@ -212,6 +212,8 @@ void MainWindow::connectHandlers()
     connect(dataBrowser, &browser::DataBrowserPage::queryFailed, st1,
             [this](const QString& reason) { st1->showMessage(reason); });
     connect(dataBrowser, &browser::DataBrowserPage::queryShown, st1, &QStatusBar::clearMessage);
+    connect(dataBrowser, &browser::DataBrowserPage::notice, st1,
+            [this](const QString& text) { st1->showMessage(text); });
     // A long read of rows is named while it lasts, over whatever the bar showed.
     connect(dataBrowser, &browser::DataBrowserPage::waitingText, st1,
             [this, shown = QString()](const QString& text) mutable {

@@ -4,6 +4,7 @@
 #include "browser/data_browser_page.h"
 #include "browser/date_bound.h"
 #include "browser/recordset_model.h"
+#include "browser/work_progress.h"
 #include "kit/action_guard.h"
 #include "platform/ado/row_cursor.h"
 #include "platform/user_feedback.h"
@@ -19,16 +20,19 @@
 namespace browser
 {
 
-// A browser action holding the run guard for as long as it runs. Clicked while another
-// browser read or action holds it, the action waits: it is kept and runs once that read
-// has ended (the last one clicked wins). Clicked while anything else holds the guard (a
-// generation run, a Connect), it is refused, as those refuse each other.
+// A browser action holding the run guard for as long as it runs. Clicked while the grid
+// reads its next rows, the action waits: it is kept and runs once that read has ended
+// (the last one clicked wins). Clicked while another browser action runs, or anything else
+// holds the guard (a generation run, a Connect), it is refused, as those refuse each other:
+// nothing clicked during a long export or query acts after it.
 class DataBrowserPage::Action
 {
 public:
     Action(DataBrowserPage& page, std::function<void()> again) : page_(page), alive_(&page)
     {
-        if (page.acting_ || page.model_->reading()) {
+        if (page.acting_)
+            return;
+        if (page.model_->reading()) {
             page.pending_ = std::move(again);
             return;
         }
@@ -176,6 +180,12 @@ void DataBrowserPage::c_srt_Click(int index)
 {
     if ((index != 0 && index != 1) || t->selectedText().isEmpty())
         return;
+    // Without a column the database would read the direction as one.
+    if (c->text().trimmed().isEmpty()) {
+        emit notice(QStringLiteral("Choose a column to sort by: type its name in the Column box or click "
+                                   "its header in the grid."));
+        return;
+    }
     const Action action(*this, [this, index] { c_srt_Click(index); });
     if (!action)
         return;
@@ -255,7 +265,12 @@ void DataBrowserPage::Command4_Click()
     const Action action(*this, [this] { Command4_Click(); });
     if (!action)
         return;
+    const QPointer<DataBrowserPage> alive(this);
     platform::setWaitCursor(true);
+    bool counted = false;
+    const qint64 total = nr->text().toLongLong(&counted);
+    // From here on the export shows itself once it lasts, the wait for its query included.
+    progress_->begin(QStringLiteral("Exporting"), counted ? total : -1);
     // The export reads the grid's query afresh, from its first row to its last.
     std::unique_ptr<platform::ado::RowCursor> rows;
     platform::ado::Status opened;
@@ -264,14 +279,27 @@ void DataBrowserPage::Command4_Click()
     QString written;
     ExportProblem problem;
     ExportOutcome outcome = ExportOutcome::Failed;
-    if (opened.ok) {
-        outcome = exportRows(rows.get(), t->selectedText(), exportFolder_, opener_, &written, &problem);
+    if (!alive || progress_->cancelled()) {
+        outcome = ExportOutcome::Cancelled;
+    } else if (opened.ok) {
+        ExportPacing pacing;
+        pacing.sheetRows = sheetRows_;
+        WorkProgress* progress = progress_;
+        pacing.progress = [progress, alive](qint64 done) { return alive && progress->step(done); };
+        pacing.cancelled = [progress, alive] { return !alive || progress->cancelled(); };
+        outcome =
+            exportRows(rows.get(), t->selectedText(), exportFolder_, opener_, &written, &problem, pacing);
     } else {
         problem.reason = QStringLiteral("the rows could not be read: ") + opened.message;
     }
     platform::setWaitCursor(false);
-    if (outcome != ExportOutcome::Shown)
-        messages_.show(exportMessage(outcome, written, problem), window());
+    if (!alive)
+        return;
+    progress_->end();
+    if (outcome == ExportOutcome::Cancelled)
+        emit notice(exportMessage(outcome, written, problem));
+    else if (const QString message = exportMessage(outcome, written, problem); !message.isEmpty())
+        messages_.show(message, window());
 }
 
 } // namespace browser

@@ -2,6 +2,7 @@
 
 #include "browser/grid_ends.h"
 #include "browser/recordset_model.h"
+#include "browser/work_progress.h"
 #include "kit/action_guard.h"
 #include "platform/colours.h"
 
@@ -104,6 +105,8 @@ DataBrowserPage::DataBrowserPage(const platform::Messages& messages, QWidget* pa
     right->addWidget(ss2, 1);
 
     auto* exportRow = new QHBoxLayout();
+    progress_ = new WorkProgress(this);
+    exportRow->addWidget(progress_);
     exportRow->addStretch();
     exp_e = kit::label(QStringLiteral("exp_e"), QStringLiteral("Export DataGrid to Excel >>"), this);
     exportRow->addWidget(exp_e);
@@ -197,6 +200,7 @@ void DataBrowserPage::connectHandlers()
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { columnWidths_.clear(); });
     // Rows read as the grid scrolls may be wider than the first ones.
     connect(model_, &RecordsetModel::rowsRead, this, &DataBrowserPage::widenColumns);
+    connect(progress_, &WorkProgress::shownText, this, &DataBrowserPage::waitingText);
     connect(model_, &RecordsetModel::slowRead, this, [this](bool lasting) {
         emit waitingText(lasting ? QStringLiteral("Reading rows from the database...") : QString());
     });

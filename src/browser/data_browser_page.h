@@ -23,6 +23,7 @@ namespace browser
 {
 
 class RecordsetModel;
+class WorkProgress;
 
 class DataBrowserPage : public kit::Panel
 {
@@ -48,6 +49,9 @@ public:
     // them (the desktop's program for the file type by default).
     void setExportFolder(const QString& folder) { exportFolder_ = folder; }
     void setSpreadsheetOpener(SpreadsheetOpener opener) { opener_ = std::move(opener); }
+    // The rows an exported sheet holds, its header row included, before the next sheet
+    // begins (the spreadsheet's own limit unless lowered).
+    void setExportSheetRows(int rows) { sheetRows_ = rows; }
 
     // Selects criteria tab `index`: every tab pale and its panel hidden, then the
     // chosen tab highlighted and its panel shown.
@@ -79,9 +83,12 @@ signals:
     void queryFailed(const QString& reason);
     // A browser query ran: any failure shown before is over.
     void queryShown();
-    // The grid waits for rows a read has been fetching for a while: the text to show while
-    // it lasts, empty once it is over.
+    // The grid waits for rows a read has been fetching for a while, or a long export goes
+    // on: the text to show while it lasts, empty once it is over.
     void waitingText(const QString& text);
+    // A word for the status bar: an action refused for what the user left out, or one
+    // the user cancelled.
+    void notice(const QString& text);
 
 private:
     class Action;
@@ -109,6 +116,8 @@ private:
     // The export.
     QPushButton* Command4 = nullptr; // "Export Grid to Excel"
     QLabel* exp_e = nullptr;
+    // How far a long export is, with its Cancel.
+    WorkProgress* progress_ = nullptr;
 
     void buildCriteriaPanels();
     void keepCriteriaSteady();
@@ -134,15 +143,16 @@ private:
     bool lastQueryRead_ = false;
     kit::RunGuard* guard_ = nullptr;
     // A query, count or export of this page holds the guard: the window handles events
-    // while the database works, and a browser action clicked meanwhile waits for it.
+    // while the database works, and a browser action clicked meanwhile is refused.
     bool acting_ = false;
-    // The last browser action clicked during a browser read, run when the read ends.
+    // The last browser action clicked during a read of the grid's rows, run when it ends.
     std::function<void()> pending_;
     // The width each column has been given since the last query.
     QList<int> columnWidths_;
     QString countSource_;
     QString exportFolder_;
     SpreadsheetOpener opener_ = openWithDesktop;
+    int sheetRows_ = platform::kSheetRows;
 };
 
 inline constexpr quint32 kCriteriaTabColour = 0xFDFEDA;

@@ -12,6 +12,8 @@
 #include <QTemporaryFile>
 #include <QUrl>
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace browser
@@ -29,6 +31,8 @@ constexpr int kExportChunk = 500;
 // its text.
 constexpr qsizetype kWidestColumnChars = 60;
 constexpr double kColumnMargin = 1.5;
+// The longest name a sheet takes.
+constexpr qsizetype kMaxSheetName = 31;
 
 // How a date/time field's cells show; none for other fields.
 std::optional<platform::DateTimeShown> dateTimeShown(int type)
@@ -144,6 +148,45 @@ QString folderProblem(const QString& folder, const QString& error)
     return QStringLiteral("the folder %1 cannot be written to: %2").arg(folder, error);
 }
 
+// A workbook being written to its file on the worker thread; it owns what the packing
+// touches, so that an export cancelled meanwhile can leave it to end by itself.
+class Packing
+{
+public:
+    Packing(std::unique_ptr<platform::SpreadsheetWorkbook> book, QString path)
+        : book_(std::move(book)), path_(std::move(path))
+    {
+    }
+    void pack()
+    {
+        const bool written = book_->save();
+        std::lock_guard lock(mutex_);
+        saved = written;
+        error = book_->errorString();
+        ended_ = true;
+        if (abandoned_)
+            QFile::remove(path_);
+    }
+    // Nobody waits for the file any more: it goes once written, or now if it is.
+    void abandon()
+    {
+        std::lock_guard lock(mutex_);
+        abandoned_ = true;
+        if (ended_)
+            QFile::remove(path_);
+    }
+
+    bool saved = false;
+    QString error;
+
+private:
+    std::unique_ptr<platform::SpreadsheetWorkbook> book_;
+    const QString path_;
+    std::mutex mutex_;
+    bool ended_ = false;
+    bool abandoned_ = false;
+};
+
 // Removes the file unless it was handed over.
 class UnlessKept
 {
@@ -179,11 +222,23 @@ bool openWithDesktop(const QString& path)
 
 QString exportMessage(ExportOutcome outcome, const QString& writtenPath, const ExportProblem& problem)
 {
+    // Rows on several sheets are told whether the workbook opened or not.
+    const QString sheets =
+        problem.sheets > 1
+            ? QStringLiteral("The %1 rows did not fit one sheet: they were written on %2 sheets, each "
+                             "with the header row.")
+                  .arg(problem.rowsWritten)
+                  .arg(problem.sheets)
+            : QString();
     switch (outcome) {
     case ExportOutcome::CannotOpen:
         return QStringLiteral("Excel cannot be open");
     case ExportOutcome::NotOpened:
-        return QStringLiteral("Excel cannot be open") + QLatin1Char('\n') + writtenPath;
+        return QStringLiteral("Excel cannot be open") + QLatin1Char('\n') + writtenPath +
+               (sheets.isEmpty() ? QString() : QLatin1Char('\n') + sheets);
+    case ExportOutcome::Cancelled:
+        return QStringLiteral("Export cancelled after %1 rows; no workbook was kept.")
+            .arg(problem.rowsWritten);
     case ExportOutcome::Failed: {
         QString text = QStringLiteral("Export failed");
         if (!problem.reason.isEmpty()) {
@@ -200,15 +255,23 @@ QString exportMessage(ExportOutcome outcome, const QString& writtenPath, const E
     case ExportOutcome::Shown:
         break;
     }
-    return {};
+    return sheets;
+}
+
+QString continuedSheetName(const QString& first, int number)
+{
+    const QString suffix = QStringLiteral(" (%1)").arg(number);
+    return first.left(kMaxSheetName - suffix.size()) + suffix;
 }
 
 ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetName, const QString& folder,
-                         const SpreadsheetOpener& open, QString* writtenPath, ExportProblem* problem)
+                         const SpreadsheetOpener& open, QString* writtenPath, ExportProblem* problem,
+                         const ExportPacing& pacing)
 {
     ExportProblem unused;
     ExportProblem& why = problem ? *problem : unused;
     why = ExportProblem();
+    const auto goOn = [&](qint64 written) { return !pacing.progress || pacing.progress(written); };
     // The workbook, its sheet and the header row.
     QTemporaryFile file(fileTemplate(folder, sheetName));
     file.setAutoRemove(false);
@@ -219,23 +282,29 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
     const QString path = file.fileName();
     file.close();
     UnlessKept cleanup(path);
-    platform::SpreadsheetWorkbook book(path);
+    auto workbook = std::make_unique<platform::SpreadsheetWorkbook>(path);
+    platform::SpreadsheetWorkbook& book = *workbook;
     if (!book.isValid() || !book.addSheet(sheetName))
         return ExportOutcome::CannotOpen;
     // A data control that has run no query (or whose last query failed) has no fields.
     if (!rows || rows->fields().isEmpty())
         return ExportOutcome::CannotOpen;
     const QList<platform::ado::Field> fields = rows->fields();
-    for (int i = 0; i < int(fields.size()); ++i) {
-        if (!book.setText(1, i + 1, fields[i].name))
-            return ExportOutcome::CannotOpen;
-    }
+    const auto writeHeader = [&] {
+        for (int i = 0; i < int(fields.size()); ++i) {
+            if (!book.setText(1, i + 1, fields[i].name))
+                return false;
+        }
+        return true;
+    };
+    if (!writeHeader())
+        return ExportOutcome::CannotOpen;
+    why.sheets = 1;
 
     // A read that fails (a dropped link, say) leaves the workbook short of rows: it is
     // not kept, and the message says where the rows stopped.
-    const auto cutShort = [&](const platform::ado::Status& read, int written) {
+    const auto cutShort = [&](const platform::ado::Status& read) {
         why.reason = QStringLiteral("the rows could not be read: ") + read.message;
-        why.rowsWritten = written;
         why.cutShort = true;
         return ExportOutcome::Failed;
     };
@@ -243,34 +312,62 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
     QList<QStringList> chunk;
     platform::ado::Status read = rows->fetch(kExportChunk, &chunk);
     if (!read.ok)
-        return cutShort(read, 0);
+        return cutShort(read);
     if (chunk.isEmpty()) {
         why.reason = QStringLiteral("there are no rows to export: the table, or the part of it chosen, is "
                                     "empty; no workbook was written.");
         return ExportOutcome::Failed;
     }
-    fitColumns(book, fields, chunk);
+    const QList<QStringList> firstRows = chunk;
+    fitColumns(book, fields, firstRows);
+    const int sheetRows = std::max(2, pacing.sheetRows);
     int row = 1;
 
-    // The records, a chunk at a time; a cell that cannot take its value stays empty.
+    // The records, a chunk at a time; a cell that cannot take its value stays empty. A
+    // full sheet is followed by another under the same header, never by a silent cut.
     while (!chunk.isEmpty()) {
         for (const QStringList& record : std::as_const(chunk)) {
+            if (row == sheetRows) {
+                ++why.sheets;
+                if (!book.nextSheet(continuedSheetName(sheetName, why.sheets)) || !writeHeader()) {
+                    why.reason = book.errorString();
+                    return ExportOutcome::Failed;
+                }
+                fitColumns(book, fields, firstRows);
+                row = 1;
+            }
             ++row;
             for (int i = 0; i < int(fields.size()); ++i)
                 writeCell(book, row, i + 1, fields[i].type, record.value(i));
+            ++why.rowsWritten;
         }
         chunk.clear();
+        if (!goOn(why.rowsWritten))
+            return ExportOutcome::Cancelled;
         read = rows->fetch(kExportChunk, &chunk);
         if (!read.ok)
-            return cutShort(read, row - 1);
+            return cutShort(read);
     }
-    // Packing a large workbook takes seconds: the window goes on meanwhile.
-    bool saved = false;
-    platform::runWhileYielding([&] { saved = book.save(); });
-    if (!saved) {
-        why.reason = book.errorString();
+    if (!goOn(-1))
+        return ExportOutcome::Cancelled;
+    // Packing a large workbook takes seconds: the window goes on meanwhile. Cancelled
+    // then, the export ends at once and the packing finishes by itself, its file removed
+    // as soon as it is written.
+    const auto packing = std::make_shared<Packing>(std::move(workbook), path);
+    const bool packed = platform::runWhileYielding([packing] { packing->pack(); }, platform::kNoTimeLimit,
+                                                   [&] { return pacing.cancelled && pacing.cancelled(); });
+    if (!packed) {
+        cleanup.keep();
+        packing->abandon();
+        return ExportOutcome::Cancelled;
+    }
+    if (!packing->saved) {
+        why.reason = packing->error;
         return ExportOutcome::Failed;
     }
+    // Cancelled as the packing ended: the file goes as any other.
+    if (!goOn(-1))
+        return ExportOutcome::Cancelled;
     cleanup.keep();
     if (writtenPath)
         *writtenPath = path;

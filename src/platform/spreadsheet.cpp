@@ -12,6 +12,7 @@ namespace
 {
 
 constexpr qsizetype kMaxSheetName = 31;
+static_assert(kSheetRows == LXW_ROW_MAX);
 
 bool sheetNameTaken(const QString& name)
 {
@@ -66,7 +67,24 @@ bool SpreadsheetWorkbook::addSheet(const QString& name)
     if (!sheetNameTaken(name))
         return fail(QStringLiteral("\"%1\" cannot name a sheet").arg(name));
     sheet_ = workbook_add_worksheet(workbook_, name.toUtf8().constData());
-    return sheet_ ? true : fail(QStringLiteral("\"%1\" cannot name a sheet").arg(name));
+    if (!sheet_)
+        return fail(QStringLiteral("\"%1\" cannot name a sheet").arg(name));
+    sheetNames_ = {name};
+    return true;
+}
+
+bool SpreadsheetWorkbook::nextSheet(const QString& name)
+{
+    if (!workbook_ || !sheet_)
+        return fail(QStringLiteral("the workbook has no first sheet"));
+    if (!sheetNameTaken(name) || sheetNames_.contains(name, Qt::CaseInsensitive))
+        return fail(QStringLiteral("\"%1\" cannot name a sheet").arg(name));
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook_, name.toUtf8().constData());
+    if (!sheet)
+        return fail(QStringLiteral("\"%1\" cannot name a sheet").arg(name));
+    sheet_ = sheet;
+    sheetNames_.append(name);
+    return true;
 }
 
 bool SpreadsheetWorkbook::setText(int row, int column, const QString& text)
@@ -145,6 +163,7 @@ bool SpreadsheetWorkbook::save()
     const int written = errno;
     workbook_ = nullptr;
     sheet_ = nullptr;
+    sheetNames_.clear();
     std::fill(std::begin(dateTimeFormats_), std::end(dateTimeFormats_), nullptr);
     if (rc != LXW_NO_ERROR && (written == ENOSPC || written == EDQUOT))
         return fail(QStringLiteral("the disk is full: %1 cannot be written").arg(path_));

@@ -1,10 +1,12 @@
 #pragma once
-// A new spreadsheet workbook written as an .xlsx file: one sheet whose cells are set by
-// row and column, counted from 1 as the sheet shows them. Nothing reaches the disk
-// before save(); a workbook dropped unsaved leaves no file of its own.
+// A new spreadsheet workbook written as an .xlsx file: a sheet whose cells are set by row
+// and column, counted from 1 as the sheet shows them, and further sheets after it where
+// its rows run out. Nothing reaches the disk before save(); a workbook dropped unsaved
+// leaves no file of its own.
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -12,6 +14,9 @@ struct lxw_format;
 
 namespace platform
 {
+
+// The rows a sheet holds, its header row included.
+inline constexpr int kSheetRows = 1048576;
 
 // How a date/time cell shows its value.
 enum class DateTimeShown { Date, Time, DateAndTime };
@@ -31,6 +36,10 @@ public:
     // empty, longer than 31 characters, holding one of []:*?/\, starting or ending with
     // an apostrophe, or "History"; and for a second sheet.
     bool addSheet(const QString& name);
+    // Adds a further sheet after the last one; the cell writes go to it from then on.
+    // Refused before the first sheet, and for a name refused as above or already taken
+    // (in any case).
+    bool nextSheet(const QString& name);
 
     // Cell writes; false when the cell cannot take the value (outside the sheet, text
     // longer than a cell holds, no sheet, or a row above one already left behind:
@@ -57,6 +66,7 @@ private:
     QString path_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
+    QStringList sheetNames_;
     lxw_format* dateTimeFormats_[3] = {};
     QString error_;
 };

@@ -182,6 +182,12 @@ void setLongWaitNotice(std::function<void(bool waiting)> notice)
 
 bool runWhileYielding(std::function<void()> call, std::chrono::milliseconds limit)
 {
+    return runWhileYielding(std::move(call), limit, {});
+}
+
+bool runWhileYielding(std::function<void()> call, std::chrono::milliseconds limit,
+                      const std::function<bool()>& stop)
+{
     const auto job = std::make_shared<Job>(std::move(call));
     const std::shared_ptr<Worker> runner = worker();
     const Clock::time_point deadline = limit > kNoTimeLimit ? Clock::now() + limit : Clock::time_point::max();
@@ -198,7 +204,11 @@ bool runWhileYielding(std::function<void()> call, std::chrono::milliseconds limi
             if (job->finished.wait_until(lock, until, [&] { return job->done.load(); }))
                 return true;
         }
-        if (Clock::now() >= deadline) {
+        // Stopped by the caller: a call done in the meantime leaves nothing behind.
+        const bool stopped = stop && stop();
+        if (stopped && job->done)
+            return true;
+        if (stopped || Clock::now() >= deadline) {
             {
                 std::lock_guard lock(job->mutex);
                 if (!job->done) {

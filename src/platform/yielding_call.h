@@ -32,6 +32,11 @@ inline constexpr std::chrono::milliseconds kNoTimeLimit{0};
 // (capture by value or shared pointer, never by reference). The worker that is left
 // running it is retired: later calls run on a fresh worker and never queue behind it.
 bool runWhileYielding(std::function<void()> call, std::chrono::milliseconds limit = kNoTimeLimit);
+// The same, giving up as well once `stop` holds (asked after each pass of the event loop,
+// where the user may have asked for it): the call is then left behind as at a passed
+// limit, so it too must own everything it touches.
+bool runWhileYielding(std::function<void()> call, std::chrono::milliseconds limit,
+                      const std::function<bool()>& stop);
 
 // Whether a call given up at its limit is still running (inside a driver, most likely).
 bool callsLeftBehind();

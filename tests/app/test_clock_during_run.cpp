@@ -6,6 +6,7 @@
 #include "connection/connection_page.h"
 #include "support/fixture_db.h"
 #include "support/page_controls.h"
+#include "support/queued_input.h"
 #include "support/synthetic_schema.h"
 #include "window_fixture.h"
 
@@ -18,41 +19,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <dlfcn.h>
-
 namespace
 {
 
 // Enough for a run of a few seconds (the clock shows seconds) with every module and the joins,
 // at under a millisecond a table on the machine it was sized on.
 constexpr int kTables = 3000;
-
-// QtGui's window-system interface queues the user's input as a window system hands it over;
-// it has no public header, so the test reaches the exported entry point by name.
-// QTest delivers its clicks at once instead, which would bypass the queue under test.
-using QueueMouseEvent = bool (*)(QWindow*, const QPointF&, const QPointF&, Qt::MouseButtons, Qt::MouseButton,
-                                 QEvent::Type, Qt::KeyboardModifiers, Qt::MouseEventSource);
-constexpr char kQueueMouseEvent[] =
-    "_ZN22QWindowSystemInterface16handleMouseEventINS_20AsynchronousDeliveryEEEbP7QWindowRK7QPointFS6_"
-    "6QFlagsIN2Qt11MouseButtonEES9_N6QEvent4TypeES7_INS8_16KeyboardModifierEENS8_16MouseEventSourceE";
-
-QueueMouseEvent queueMouseEvent()
-{
-    return reinterpret_cast<QueueMouseEvent>(dlsym(RTLD_DEFAULT, kQueueMouseEvent));
-}
-
-// Queues a press and a release of the left button in the middle of `target`.
-void queueClick(QWidget* target)
-{
-    QWidget* window = target->window();
-    const QPointF local = target->mapTo(window, target->rect().center());
-    const QPointF global = window->mapToGlobal(local);
-    const QueueMouseEvent queue = queueMouseEvent();
-    queue(window->windowHandle(), local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-          Qt::NoModifier, Qt::MouseEventNotSynthesized);
-    queue(window->windowHandle(), local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-          Qt::NoModifier, Qt::MouseEventNotSynthesized);
-}
 
 // Queues one click on `target` as the next tick of `timer` begins, before the tick's handler
 // runs: the user clicks while the tick is busy.
@@ -66,7 +38,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Timer && !queued_) {
-            queueClick(target_);
+            testsupport::queueClick(target_);
             queued_ = true;
         }
         return false;
@@ -86,7 +58,8 @@ class ClockDuringRunTest : public QObject
 private slots:
     void clockMovesDuringRunClickedInsideTick()
     {
-        QVERIFY2(queueMouseEvent(), "QtGui exports no window-system mouse queue under the expected name");
+        QVERIFY2(testsupport::queueMouseEvent(),
+                 "QtGui exports no window-system mouse queue under the expected name");
         QTemporaryDir dir;
         const QString script = dir.filePath(QStringLiteral("many_tables.sql"));
         QVERIFY(testsupport::writeSyntheticSchema(script, kTables, testsupport::SchemaDialect::Sqlite));

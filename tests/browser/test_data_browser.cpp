@@ -121,9 +121,6 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("sort, no column") << "sort"
-                                         << ""
-                                         << "no such column: asc";
         QTest::newRow("sort, unknown column") << "sort"
                                               << "Nope"
                                               << "no such column: Nope";
@@ -167,6 +164,42 @@ private slots:
         f.open(QStringLiteral("Employees"));
         QCOMPARE(shown.size(), 1);
         QCOMPARE(ui.nr->text(), QStringLiteral("2"));
+    }
+
+    // A sort with no column says what to do and leaves the grid, its order and its count
+    // as they were; the database is not asked.
+    void sortWithoutAColumn_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("button");
+        QTest::newRow("empty, asc") << "" << 0;
+        QTest::newRow("blanks, desc") << "   " << 1;
+    }
+    void sortWithoutAColumn()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, button);
+        auto& p = *f.page;
+        const auto& ui = *f.ui;
+        f.open(QStringLiteral("Customers"));
+        ui.c->setText(QStringLiteral("Name"));
+        QTest::mouseClick(ui.c_srt[1], Qt::LeftButton);
+        const QStringList names = f.column("Name");
+        QCOMPARE(names, QStringList({"O'Brien", "Brian", "Ada"}));
+        const QString source = f.data2->recordSource();
+        QSignalSpy failures(&p, &browser::DataBrowserPage::queryFailed);
+        QSignalSpy notices(&p, &browser::DataBrowserPage::notice);
+        ui.c->setText(column);
+        QTest::mouseClick(ui.c_srt[std::size_t(button)], Qt::LeftButton);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().first().toString().startsWith(QStringLiteral("Choose a column to sort by")),
+                 qPrintable(notices.first().first().toString()));
+        QVERIFY(failures.isEmpty());
+        QCOMPARE(f.data2->recordSource(), source);
+        QCOMPARE(f.headers().size(), 6);
+        QCOMPARE(f.column("Name"), names);
+        QCOMPARE(ui.nr->text(), QStringLiteral("3"));
+        QVERIFY(f.messages.isEmpty());
     }
 
     // A click on the table already selected empties the count as a click on another does.

@@ -1,4 +1,6 @@
 #include "browser_fixture.h"
+#include "platform/ado/row_cursor.h"
+#include "platform/yielding_call.h"
 #include "support/xlsx_sheet_reader.h"
 
 #include <QDir>
@@ -114,6 +116,97 @@ private slots:
         QVERIFY(sheet.contains(R"(<col min="2" max="2" width="16.)"));
     }
 
+    // Rows that outrun a sheet go on in further sheets, each under the header row, and the
+    // message says on how many; rows that fill a sheet exactly need no other, and no word.
+    void rowsBeyondASheet_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("sheets");
+        QTest::newRow("one more than a sheet") << 4 << "Many" << QStringList({"Many", "Many (2)"});
+        QTest::newRow("three sheets and a row")
+            << 10 << "Many" << QStringList({"Many", "Many (2)", "Many (3)", "Many (4)"});
+        QTest::newRow("a full sheet") << 3 << "Many" << QStringList({"Many"});
+        QTest::newRow("longest sheet name")
+            << 7 << "Many_rows_in_a_table_named_long"
+            << QStringList({"Many_rows_in_a_table_named_long", "Many_rows_in_a_table_named_ (2)",
+                            "Many_rows_in_a_table_named_ (3)"});
+    }
+    void rowsBeyondASheet()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, table);
+        QFETCH(QStringList, sheets);
+        constexpr int kSheetRows = 4; // the header and three rows
+        QVERIFY(f.createNumbers(QStringLiteral("Numbers"), rows));
+        QVERIFY(f.exec(QStringLiteral("CREATE TABLE %1 (Id INTEGER, Label VARCHAR(20))").arg(table)));
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO %1 SELECT i, 'row ' || i FROM Numbers").arg(table)));
+        f.page->setExportSheetRows(kSheetRows);
+        f.ui->t->addItem(table);
+        f.open(table);
+        QTest::mouseClick(f.ui->Command4, Qt::LeftButton);
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE %1").arg(table)) &&
+                f.exec(QStringLiteral("DROP TABLE Numbers")));
+        QCOMPARE(f.opened.size(), 1);
+        if (sheets.size() == 1)
+            QCOMPARE(f.messages, QStringList());
+        else
+            QCOMPARE(f.messages,
+                     QStringList{QStringLiteral("The %1 rows did not fit one sheet: they were written "
+                                                "on %2 sheets, each with the header row.")
+                                     .arg(rows)
+                                     .arg(sheets.size())});
+        if (!testsupport::unzipAvailable())
+            QSKIP("no unzip to read the workbook back");
+        const QString path = f.opened.first();
+        QCOMPARE(testsupport::xlsxSheetNames(path), sheets);
+        // Every row once, in order, three to a sheet under the same header.
+        int next = 1;
+        for (int sheet = 1; sheet <= int(sheets.size()); ++sheet) {
+            const QMap<QString, QString> cells = testsupport::xlsxCells(path, sheet);
+            QCOMPARE(cells.value("A1"), QStringLiteral("Id"));
+            QCOMPARE(cells.value("B1"), QStringLiteral("Label"));
+            for (int row = 2; row <= kSheetRows && next <= rows; ++row, ++next) {
+                QCOMPARE(cells.value(QStringLiteral("A%1").arg(row)), QStringLiteral("#%1").arg(next));
+                QCOMPARE(cells.value(QStringLiteral("B%1").arg(row)), QStringLiteral("row %1").arg(next));
+            }
+            QCOMPARE(cells.size(),
+                     2 * (1 + (sheet < sheets.size() ? kSheetRows - 1 : rows - (sheet - 1) * 3)));
+        }
+        QCOMPARE(next, rows + 1);
+    }
+
+    // Cancelled while the workbook is packed, the export ends without waiting for the
+    // packing (or just after it), and no workbook is left once the packing is over.
+    void cancelledWhilePacked()
+    {
+        QVERIFY(f.createNumbers(QStringLiteral("Numbers"), 50000));
+        f.ui->t->addItem(QStringLiteral("Numbers"));
+        f.open(QStringLiteral("Numbers"));
+        std::unique_ptr<platform::ado::RowCursor> rows;
+        QVERIFY(f.data2->openCursor(&rows).ok);
+        int ends = 0;
+        browser::ExportPacing pacing;
+        pacing.progress = [&](qint64 written) { return written >= 0 || ++ends < 2; };
+        pacing.cancelled = [] { return true; };
+        QStringList opened;
+        const browser::ExportOutcome outcome = browser::exportRows(
+            rows.get(), QStringLiteral("Numbers"), f.exportFolder(),
+            [&](const QString& path) {
+                opened << path;
+                return true;
+            },
+            nullptr, nullptr, pacing);
+        QCOMPARE(int(outcome), int(browser::ExportOutcome::Cancelled));
+        QVERIFY(opened.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!platform::callsLeftBehind(), 60000);
+        QCOMPARE(QDir(f.exportFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        rows.reset();
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE Numbers")));
+    }
+
     // A timestamp is written as it stands, even one the local clock skips when summer
     // time begins.
     void timestampInTheLocalClockGap()
@@ -187,8 +280,11 @@ private slots:
         }
         if (situation == QLatin1String("unselected"))
             ui.t->clearSelection();
-        if (situation == QLatin1String("rejected"))
-            QTest::mouseClick(ui.c_srt[0], Qt::LeftButton); // no column: the database refuses
+        if (situation == QLatin1String("rejected")) {
+            ui.c->setText(QStringLiteral("Missing")); // no such column: the database refuses
+            QTest::mouseClick(ui.c_srt[0], Qt::LeftButton);
+            QCOMPARE(ui.ss2->model()->columnCount(), 0);
+        }
         if (situation == QLatin1String("no folder"))
             p.setExportFolder(f.exportFolder() + QStringLiteral("/missing"));
         // Tests run as root, who may write where the folder's mode forbids it: a file

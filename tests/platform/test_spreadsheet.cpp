@@ -48,6 +48,28 @@ private slots:
         QVERIFY(!book.addSheet(QStringLiteral("Second")));
     }
 
+    // Further sheets come after the first, under names of their own; the writes go to
+    // the latest, from its first row again.
+    void furtherSheets()
+    {
+        const QString path = dir.filePath(QStringLiteral("further.xlsx"));
+        SpreadsheetWorkbook book(path);
+        QVERIFY(!book.nextSheet(QStringLiteral("Early")));
+        QVERIFY(book.addSheet(QStringLiteral("Rows")));
+        QVERIFY(book.setText(1, 1, QStringLiteral("first")));
+        QVERIFY(book.setText(3, 1, QStringLiteral("last of the first")));
+        QVERIFY(!book.nextSheet(QStringLiteral("ROWS")));
+        QVERIFY(!book.nextSheet(QStringLiteral("Rows:2")));
+        QVERIFY(book.nextSheet(QStringLiteral("Rows (2)")));
+        QVERIFY(book.setText(1, 1, QStringLiteral("second")));
+        QVERIFY2(book.save(), qPrintable(book.errorString()));
+        if (!testsupport::unzipAvailable())
+            QSKIP("no unzip to read the workbook back");
+        QCOMPARE(testsupport::xlsxSheetNames(path), QStringList({"Rows", "Rows (2)"}));
+        QCOMPARE(testsupport::xlsxCells(path, 1).value("A3"), QStringLiteral("last of the first"));
+        QCOMPARE(testsupport::xlsxCells(path, 2), (QMap<QString, QString>{{"A1", "second"}}));
+    }
+
     void cellsReachTheFile()
     {
         const QString path = dir.filePath(QStringLiteral("cells.xlsx"));

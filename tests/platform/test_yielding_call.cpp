@@ -89,6 +89,33 @@ private slots:
         QTRY_VERIFY(*finished);
     }
 
+    // A wait stopped by its caller (a Cancel clicked during it) returns at the next pass of
+    // the event loop and leaves the call behind, which still ends normally; the next call
+    // runs at once.
+    void stopLeavesTheCallBehind()
+    {
+        auto release = std::make_shared<std::atomic<bool>>(false);
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        bool cancelled = false;
+        QTimer::singleShot(0, [&] { cancelled = true; });
+        const bool returned = runWhileYielding(
+            [release, finished] {
+                while (!*release)
+                    std::this_thread::sleep_for(5ms);
+                *finished = true;
+            },
+            kNoTimeLimit, [&] { return cancelled; });
+        QVERIFY(!returned);
+        QVERIFY(!*finished);
+        QVERIFY(callsLeftBehind());
+        bool next = false;
+        QVERIFY(runWhileYielding([&] { next = true; }));
+        QVERIFY(next);
+        *release = true;
+        QTRY_VERIFY(*finished);
+        QTRY_VERIFY(!callsLeftBehind());
+    }
+
     void limitNotReachedReportsTheCallDone()
     {
         auto done = std::make_shared<bool>(false);

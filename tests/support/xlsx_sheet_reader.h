@@ -27,12 +27,12 @@ inline QByteArray xlsxPart(const QString& path, const QString& part)
     return unzip.readAllStandardOutput();
 }
 
-// Cells of xl/worksheets/sheet1.xml; a number is prefixed "#" so a test sees which
-// cells hold numbers and which hold text.
-inline QMap<QString, QString> xlsxCells(const QString& path)
+// Cells of xl/worksheets/sheet1.xml (of sheet<n>.xml for another sheet); a number is
+// prefixed "#" so a test sees which cells hold numbers and which hold text.
+inline QMap<QString, QString> xlsxCells(const QString& path, int sheet = 1)
 {
     QMap<QString, QString> cells;
-    QXmlStreamReader xml(xlsxPart(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QXmlStreamReader xml(xlsxPart(path, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet)));
     QString ref;
     bool number = false;
     while (!xml.atEnd()) {
