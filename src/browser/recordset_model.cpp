@@ -210,7 +210,6 @@ void RecordsetModel::readWindow(int row)
         emit readEnded();
         return;
     }
-    reading_ = false;
     if (!status.ok) {
         farFailed_ = true;
         emit readFailed(status.message);
@@ -226,10 +225,35 @@ void RecordsetModel::readWindow(int row)
             emit dataChanged(index(first, 0), index(first + int(rows.size()) - 1, columnCount() - 1));
             emit rowsRead(first, first + int(rows.size()) - 1);
         }
-        if (rows.size() < count)
-            endAt(first + int(rows.size()));
+        if (rows.size() < count) {
+            const int end = endAfterShortRead(first, int(rows.size()));
+            if (!alive)
+                return;
+            if (binding != binding_) {
+                emit readEnded();
+                return;
+            }
+            if (end < total_) {
+                endAt(end);
+                emit recounted(end);
+            }
+        }
     }
+    reading_ = false;
     emit readEnded();
+}
+
+int RecordsetModel::endAfterShortRead(int first, int read)
+{
+    if (read > 0 || !recounter_)
+        return first + read;
+    // A window that came back empty says only that the rows end before it: without a new
+    // count the grid would move its end back one window a read. The read is still under
+    // way (reading_) while the count waits.
+    qint64 total = 0;
+    if (!recounter_(&total).ok)
+        return first;
+    return int(std::clamp<qint64>(total, rows_.rowCount(), first));
 }
 
 int RecordsetModel::rowCount(const QModelIndex& parent) const

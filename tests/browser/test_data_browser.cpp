@@ -290,6 +290,44 @@ private slots:
         QCOMPARE(f.ui->sto->text(), to);
     }
 
+    // Values typed into a column of inexact numbers are in a range whose bounds are typed
+    // alike, with the type code the driver gives the column.
+    void inexactRange_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("ids");
+        for (const char* column : {"r", "f", "d"}) {
+            QTest::addRow("%s, bounds as typed", column) << column << "0.1"
+                                                         << "0.2" << QStringList{"1", "2", "3"};
+            QTest::addRow("%s, equal bounds", column) << column << "32.38"
+                                                      << "32.38" << QStringList{"5"};
+        }
+    }
+    void inexactRange()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, ids);
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE IF EXISTS Measures")));
+        QVERIFY(f.exec(QStringLiteral("CREATE TABLE Measures (id INTEGER, r REAL, f FLOAT, d DOUBLE)")));
+        QVERIFY(
+            f.exec(QStringLiteral("INSERT INTO Measures VALUES (1, 0.1, 0.1, 0.1), (2, 0.15, 0.15, 0.15), "
+                                  "(3, 0.2, 0.2, 0.2), (4, 0.25, 0.25, 0.25), (5, 32.38, 32.38, 32.38), "
+                                  "(6, 0.09, 0.09, 0.09)")));
+        f.ui->t->addItem(QStringLiteral("Measures"));
+        f.open(QStringLiteral("Measures"));
+        f.page->ss2_pick_column(int(f.headers().indexOf(column)));
+        f.ui->sfr->setText(from);
+        f.ui->sto->setText(to);
+        QTest::mouseClick(f.ui->Command10, Qt::LeftButton);
+        QCOMPARE(f.column(QStringLiteral("id")), ids);
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE Measures")));
+    }
+
     // Date bounds are rewritten as month/day/year in their boxes and go to the database
     // in the driver's date escape; both ends are included.
     void dateRange_data()
@@ -649,6 +687,15 @@ private slots:
         f.ui->ss2->scrollTo(f.grid()->index(1500, 0), QAbstractItemView::PositionAtCenter);
         QTest::qWait(500);
         QCOMPARE(f.grid()->index(1500, 0).data().toString(), QString());
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE Big")));
+    }
+
+    void rowsGoneAfterTheCount()
+    {
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE IF EXISTS Big")));
+        QVERIFY(f.createNumbers(QStringLiteral("Big"), 20000));
+        f.checkRowsGone(QStringLiteral("Big"), QStringLiteral("i"), 20000, 12000);
         f.stopPage();
         QVERIFY(f.exec(QStringLiteral("DROP TABLE Big")));
     }
