@@ -1,6 +1,7 @@
 #include "browser_fixture.h"
 
 #include <QLocale>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -487,6 +488,77 @@ private slots:
         QCOMPARE(f.grid()->rowCount(), 5000);
         QCOMPARE(f.grid()->index(4999, 0).data().toString(), QStringLiteral("5000"));
         QVERIFY(db.query(QStringLiteral("DROP TABLE Big"), &none).ok);
+    }
+
+    // While the grid shows a large table, sorted, filtered or as it is, another program
+    // (the sqlite3 shell, which does not wait for a lock) writes to the database between
+    // two reads of the grid: the rows shown stay, and reading on gives each of the
+    // query's rows once, in its order, the written one with its new value.
+    void writerWhileShown_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("firstValue");
+        QTest::addColumn<int>("step");
+        QTest::newRow("open") << "open" << 200000 << 1 << 1;
+        QTest::newRow("sorted") << "sort" << 200000 << 200000 << -1;
+        QTest::newRow("filtered") << "filter" << 100000 << 2 << 2;
+    }
+    void writerWhileShown()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, rows);
+        QFETCH(int, firstValue);
+        QFETCH(int, step);
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE IF EXISTS Big")));
+        QVERIFY(f.exec(QStringLiteral("CREATE TABLE Big (i INTEGER, even INTEGER, note TEXT)")));
+        QVERIFY(
+            f.exec(QStringLiteral("INSERT INTO Big WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                  "FROM n WHERE i < 200000) SELECT i, 1 - i % 2, '' FROM n")));
+        const auto& ui = *f.ui;
+        ui.t->addItem(QStringLiteral("Big"));
+        f.open(QStringLiteral("Big"));
+        ui.c->setText(QStringLiteral("i"));
+        if (query == QLatin1String("sort")) {
+            QTest::mouseClick(ui.c_srt[1], Qt::LeftButton);
+        } else if (query == QLatin1String("filter")) {
+            ui.c->setText(QStringLiteral("even"));
+            ui.v->setText(QStringLiteral("1"));
+            ui.s1[3]->setChecked(true);
+            QTest::mouseClick(ui.Command7, Qt::LeftButton);
+        }
+        const int expected = rows;
+        QCOMPARE(ui.nr->text(), QString::number(expected));
+        const int shown = f.grid()->rowCount();
+        QVERIFY(shown < expected);
+
+        // The row just past those read gets a note.
+        const int written = firstValue + shown * step;
+        QProcess writer;
+        writer.start(QStringLiteral("sqlite3"), {testsupport::sqliteFile(f.connectionString())});
+        writer.write(
+            QStringLiteral("BEGIN IMMEDIATE; UPDATE Big SET note = 'written' WHERE i = %1; COMMIT;\n")
+                .arg(written)
+                .toUtf8());
+        writer.closeWriteChannel();
+        QVERIFY(writer.waitForFinished(60000));
+        QCOMPARE(QString::fromLocal8Bit(writer.readAllStandardError()), QString());
+        QCOMPARE(writer.exitCode(), 0);
+
+        QCOMPARE(f.grid()->index(0, 0).data().toString(), QString::number(firstValue));
+        const int wanted = std::min(expected, shown + 3000);
+        while (f.grid()->rowCount() < wanted && f.grid()->canFetchMore({}))
+            f.grid()->fetchMore({});
+        QCOMPARE(f.grid()->rowCount(), wanted);
+        for (int row = 0; row < wanted; ++row) {
+            const int value = firstValue + row * step;
+            QCOMPARE(f.grid()->index(row, 0).data().toString(), QString::number(value));
+            QCOMPARE(f.grid()->index(row, 2).data().toString(),
+                     value == written ? QStringLiteral("written") : QString());
+        }
+        QVERIFY(f.messages.isEmpty());
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE Big")));
     }
 
     // Rows read as the grid scrolls widen the columns that need it: the last rows'

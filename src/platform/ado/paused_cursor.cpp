@@ -67,22 +67,37 @@ Status readRowids(const std::shared_ptr<Link>& link, const QString& sql, std::ve
             status = statement.failure(QStringLiteral("the statement failed"));
             return;
         }
+        // Many rows a fetch where the driver allows it: a sort's million rowids come at once.
+        constexpr SQLULEN kBlock = 4096;
+        std::vector<SQLBIGINT> values(kBlock);
+        std::vector<SQLLEN> indicators(kBlock);
+        SQLULEN fetched = 0;
+        const bool inBlocks =
+            odbc::succeeded(SQLSetStmtAttr(statement.handle(), SQL_ATTR_ROW_ARRAY_SIZE,
+                                           reinterpret_cast<SQLPOINTER>(kBlock), 0)) &&
+            odbc::succeeded(SQLSetStmtAttr(statement.handle(), SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0));
+        const SQLULEN rowsAFetch = inBlocks ? kBlock : 1;
+        if (!odbc::succeeded(
+                SQLBindCol(statement.handle(), 1, SQL_C_SBIGINT, values.data(), 0, indicators.data()))) {
+            status = statement.failure(QStringLiteral("cannot read the rowids"));
+            return;
+        }
         for (;;) {
+            fetched = 1;
             const SQLRETURN rc = SQLFetch(statement.handle());
             if (rc == SQL_NO_DATA)
                 return;
-            SQLBIGINT value = 0;
-            SQLLEN indicator = 0;
-            if (!odbc::succeeded(rc) ||
-                !odbc::succeeded(SQLGetData(statement.handle(), 1, SQL_C_SBIGINT, &value, 0, &indicator))) {
+            if (!odbc::succeeded(rc)) {
                 status = statement.failure(QStringLiteral("cannot fetch a row"));
                 return;
             }
-            if (indicator == SQL_NULL_DATA) {
-                *known = false;
-                return;
+            for (SQLULEN i = 0; i < std::min(fetched, rowsAFetch); ++i) {
+                if (indicators[i] == SQL_NULL_DATA) {
+                    *known = false;
+                    return;
+                }
+                rowids->push_back(qint64(values[i]));
             }
-            rowids->push_back(qint64(value));
         }
     });
     return status;
