@@ -1,9 +1,10 @@
 // The Data Browser's grid scrolled from its first row to its last over a 1,000,000-row
 // SQLite table, through the page's own buttons and the view: the time until the first rows
 // show, then until every row has been read as the view reached the end of those read, for
-// the table as it opens, sorted by a column without an index, and filtered. After each, a
-// writer process (the sqlite3 program, no busy wait) commits an update while the grid
-// stands idle, or reports the database locked.
+// the table as it opens, sorted by a column without an index, and filtered; then the time
+// the model alone takes to read on to the last row. After the scroll, a writer process (the
+// sqlite3 program, no busy wait) commits an update while the grid stands idle, or reports
+// the database locked.
 
 #include "browser/data_browser_page.h"
 #include "platform/ado/ado.h"
@@ -101,10 +102,20 @@ int main(int argc, char** argv)
         }
         const double scrollMs = double(timer.nsecsElapsed()) / 1e6;
         const QString writer = writerAnswer(testsupport::sqliteFile(connectionString));
-        std::printf("%-22s  first rows %7.0f ms  scroll to the last row %8.0f ms  rows %d  writer: %s\n",
-                    name, firstMs, scrollMs, model->rowCount(), qPrintable(writer));
+        const int scrolled = model->rowCount();
+        // The same rows read on by the model alone, without the view's painting between.
+        query();
+        timer.restart();
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        const double readMs = double(timer.nsecsElapsed()) / 1e6;
+        std::printf(
+            "%-22s  first rows %6.0f ms  scroll to the last row %7.0f ms  rows read on alone %6.0f ms  "
+            "rows %d  writer while idle: %s\n",
+            name, firstMs, scrollMs, readMs, scrolled, qPrintable(writer));
         std::fflush(stdout);
-        ok = ok && model->rowCount() == expected && writer == QLatin1String("committed");
+        ok = ok && scrolled == expected && model->rowCount() == expected &&
+             writer == QLatin1String("committed");
     };
     run("open", kRows, [&] { ui.Command2->click(); });
     ui.c->setText(QStringLiteral("name"));

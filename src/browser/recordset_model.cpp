@@ -75,8 +75,10 @@ void RecordsetModel::appendRows(const QList<QStringList>& rows)
         if (!rows.isEmpty())
             emit dataChanged(index(first, 0), index(last, columnCount() - 1));
         const std::shared_ptr<platform::ado::RowCursor> cursor = cursor_.lock();
-        if (cursor && cursor->atEnd())
+        if (cursor && cursor->atEnd() && read < total_) {
             endAt(read);
+            emit recounted(read);
+        }
     }
     if (!rows.isEmpty())
         emit rowsRead(first, last);

@@ -78,7 +78,8 @@ signals:
     // A read of rows at their place has lasted kSlowReadMs (true), or has ended after that
     // (false): the user is told the grid is waiting for them.
     void slowRead(bool lasting);
-    // Rows went away since the count: the grid now ends at `total` rows, the query's count.
+    // Rows went away since the count: the grid now ends at `total` rows, the query's count
+    // (found by reading them, or by counting them again).
     void recounted(qint64 total);
 
 private:
