@@ -763,6 +763,25 @@ private slots:
         QVERIFY(f.exec(QStringLiteral("DROP TABLE Big")));
     }
 
+    // Rows deleted once the grid spans the count end it where reading on from the rows read
+    // finds the query's end, and Records Count follows.
+    void rowsGoneReadingOn()
+    {
+        QVERIFY(f.openNumbers(QStringLiteral("Big"), 3000));
+        f.move(BrowserFixture::Move::CtrlEnd);
+        QVERIFY(f.rowOnScreen(2999, QStringLiteral("3000")));
+        QVERIFY(f.exec(QStringLiteral("DELETE FROM Big WHERE i > 1200")));
+        f.ui->ss2->scrollTo(f.grid()->index(700, 0), QAbstractItemView::PositionAtCenter);
+        QVERIFY(f.rowOnScreen(700, QStringLiteral("701")));
+        f.ui->ss2->scrollTo(f.grid()->index(1100, 0), QAbstractItemView::PositionAtCenter);
+        QTRY_COMPARE_WITH_TIMEOUT(f.grid()->rowCount(), 1200, 10000);
+        QCOMPARE(f.grid()->index(1199, 0).data().toString(), QStringLiteral("1200"));
+        QCOMPARE(f.ui->nr->text(), QStringLiteral("1200"));
+        QVERIFY(f.messages.isEmpty());
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE Big")));
+    }
+
     void rowsGoneAfterTheCount()
     {
         QVERIFY(f.exec(QStringLiteral("DROP TABLE IF EXISTS Big")));
