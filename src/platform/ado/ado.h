@@ -253,8 +253,8 @@ public:
     Recordset& recordset() { return recordset_; }
     const QList<Field>& fields() const { return recordset_.fields(); }
 
-    // Runs the record source and keeps its statement open: the rows are read on demand
-    // through cursor(). A failure leaves no cursor. The control owns the cursor: a new
+    // Runs the record source and leaves its rows to be read on demand through cursor(), in
+    // pauses (CursorReading::InPauses). A failure leaves no cursor. The control owns the cursor: a new
     // refresh, connection string or close ends it, so a reader keeps it as a weak_ptr.
     Status refreshCursor();
     std::shared_ptr<RowCursor> cursor() const { return cursor_; }
