@@ -503,6 +503,9 @@ private slots:
         QTest::newRow("open") << "open" << 200000 << 1 << 1;
         QTest::newRow("sorted") << "sort" << 200000 << 200000 << -1;
         QTest::newRow("filtered") << "filter" << 100000 << 2 << 2;
+        // A view has no rowid: its blocks are read from their place.
+        QTest::newRow("view") << "view" << 200000 << 1 << 1;
+        QTest::newRow("view, sorted") << "view sort" << 200000 << 200000 << -1;
     }
     void writerWhileShown()
     {
@@ -515,11 +518,15 @@ private slots:
         QVERIFY(
             f.exec(QStringLiteral("INSERT INTO Big WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
                                   "FROM n WHERE i < 200000) SELECT i, 1 - i % 2, '' FROM n")));
+        QVERIFY(f.exec(QStringLiteral("DROP VIEW IF EXISTS BigView")));
+        QVERIFY(f.exec(QStringLiteral("CREATE VIEW BigView AS SELECT * FROM Big")));
         const auto& ui = *f.ui;
-        ui.t->addItem(QStringLiteral("Big"));
-        f.open(QStringLiteral("Big"));
+        const QString table =
+            query.startsWith(QLatin1String("view")) ? QStringLiteral("BigView") : QStringLiteral("Big");
+        ui.t->addItem(table);
+        f.open(table);
         ui.c->setText(QStringLiteral("i"));
-        if (query == QLatin1String("sort")) {
+        if (query.endsWith(QLatin1String("sort"))) {
             QTest::mouseClick(ui.c_srt[1], Qt::LeftButton);
         } else if (query == QLatin1String("filter")) {
             ui.c->setText(QStringLiteral("even"));
@@ -558,6 +565,7 @@ private slots:
         }
         QVERIFY(f.messages.isEmpty());
         f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP VIEW BigView")));
         QVERIFY(f.exec(QStringLiteral("DROP TABLE Big")));
     }
 
