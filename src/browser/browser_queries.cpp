@@ -3,6 +3,8 @@
 #include "platform/ado/ado.h"
 
 #include <QRegularExpression>
+#include <charconv>
+#include <cmath>
 
 namespace browser
 {
@@ -23,18 +25,33 @@ QString quoted(const QString& value)
 // A numeric bound goes in bare when it reads as a number; anything else would be SQL of
 // the user's making, so it goes in as a string literal for the database to compare or
 // reject.
-QString numberLiteral(const QString& bound)
+QString numberLiteral(const QString& bound, bool singlePrecision)
 {
     static const QRegularExpression number(
         QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    return number.match(bound).hasMatch() ? bound : quoted(bound);
+    if (!number.match(bound).hasMatch())
+        return quoted(bound);
+    if (!singlePrecision)
+        return bound;
+    // The database compares such a column with a number as a double, where the column's
+    // 0.2 is not the double 0.2: the bound goes in as the value the column would hold for
+    // it, in the digits that read back as exactly that double, and an exponent, so that
+    // no database takes it for an exact decimal.
+    QByteArray text = bound.trimmed().toLatin1();
+    if (text.startsWith('+'))
+        text.remove(0, 1);
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.cbegin(), text.cend(), value);
+    if (error != std::errc() || end != text.cend() || !std::isfinite(value))
+        return bound;
+    return QString::number(double(value), 'e', 16);
 }
 
-QString boundLiteral(RangeKind kind, const QString& bound)
+QString boundLiteral(RangeKind kind, const QString& bound, bool singlePrecision)
 {
     switch (kind) {
     case RangeKind::Number:
-        return numberLiteral(bound);
+        return numberLiteral(bound, singlePrecision);
     case RangeKind::Text:
         return quoted(bound);
     case RangeKind::Date:
@@ -53,6 +70,11 @@ QString boundLiteral(RangeKind kind, const QString& bound)
 }
 
 } // namespace
+
+bool singlePrecision(const QString& typeCode)
+{
+    return typeCode == QString::number(platform::ado::adSingle);
+}
 
 RangeKind rangeKind(const QString& typeCode)
 {
@@ -127,7 +149,7 @@ QString filterQuery(const QString& table, const QString& column, const QString& 
 }
 
 QString rangeQuery(const QString& table, const QString& column, RangeKind kind, const QString& from,
-                   const QString& to)
+                   const QString& to, bool singlePrecision)
 {
     QString query = selectAll(table);
     if (kind == RangeKind::None)
@@ -136,7 +158,7 @@ QString rangeQuery(const QString& table, const QString& column, RangeKind kind, 
     const auto append = [&](const QString& bound, const char* comparison) {
         if (bound.isEmpty())
             return;
-        query += joiner + column + QLatin1String(comparison) + boundLiteral(kind, bound);
+        query += joiner + column + QLatin1String(comparison) + boundLiteral(kind, bound, singlePrecision);
         joiner = QStringLiteral(" and ");
     };
     append(from, " >= ");

@@ -18,6 +18,9 @@ enum FilterKind : int { BeginWith = 0, EndWith = 1, Contain = 2, Equal = 3, NoFi
 // bound.
 enum class RangeKind { None, Number, Text, Date, Time, Timestamp };
 RangeKind rangeKind(const QString& typeCode);
+// A number column of that type code holds its values in single precision (a `real`, a
+// FLOAT of few digits): a value typed into it is not the double its text reads as.
+bool singlePrecision(const QString& typeCode);
 
 // The text between the quotes of a string literal: every quote doubled.
 QString sqlString(const QString& value);
@@ -27,7 +30,9 @@ QString sortQuery(const QString& table, const QString& column, bool descending);
 QString filterQuery(const QString& table, const QString& column, const QString& value, int kind);
 // Empty bounds are left out; a date or timestamp bound is "yyyy-mm-dd", a time bound
 // "hh:mm:ss", or anything typed that reads as neither (which the database then refuses).
+// Number bounds of a single-precision column are compared as the column holds them, so
+// that a row holding a bound as typed is in the range.
 QString rangeQuery(const QString& table, const QString& column, RangeKind kind, const QString& from,
-                   const QString& to);
+                   const QString& to, bool singlePrecision = false);
 
 } // namespace browser

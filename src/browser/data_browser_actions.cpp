@@ -234,7 +234,7 @@ void DataBrowserPage::Command10_Click()
             *bound = timeForQuery(box->text(), locale);
         }
     }
-    showQuery(rangeQuery(selectedTable(), selectedColumn(), kind, from, to));
+    showQuery(rangeQuery(selectedTable(), selectedColumn(), kind, from, to, singlePrecision(tp->text())));
     recc();
 }
 

@@ -201,6 +201,9 @@ void DataBrowserPage::connectHandlers()
     // Rows read as the grid scrolls may be wider than the first ones.
     connect(model_, &RecordsetModel::rowsRead, this, &DataBrowserPage::widenColumns);
     connect(progress_, &WorkProgress::shownText, this, &DataBrowserPage::waitingText);
+    // The grid's end, moved back to the rows there are now, is the count the user sees.
+    connect(model_, &RecordsetModel::recounted, this,
+            [this](qint64 total) { nr->setText(QString::number(total)); });
     connect(model_, &RecordsetModel::slowRead, this, [this](bool lasting) {
         emit waitingText(lasting ? QStringLiteral("Reading rows from the database...") : QString());
     });
@@ -242,6 +245,11 @@ void DataBrowserPage::attachDataControl(platform::ado::DataControl* data)
 {
     data2_ = data;
     model_->setWindowReader(data ? readRowsAt(data) : nullptr);
+    // The rows are counted again as the last query's count was, on the control's connection.
+    model_->setRecounter([this](qint64* total) {
+        return data2_ ? data2_->countRows(countSource_, total)
+                      : platform::ado::Status::failure(QStringLiteral("no data control"));
+    });
 }
 
 void DataBrowserPage::attachRunGuard(kit::RunGuard* guard)

@@ -75,8 +75,10 @@ void RecordsetModel::appendRows(const QList<QStringList>& rows)
         if (!rows.isEmpty())
             emit dataChanged(index(first, 0), index(last, columnCount() - 1));
         const std::shared_ptr<platform::ado::RowCursor> cursor = cursor_.lock();
-        if (cursor && cursor->atEnd())
+        if (cursor && cursor->atEnd() && read < total_) {
             endAt(read);
+            emit recounted(read);
+        }
     }
     if (!rows.isEmpty())
         emit rowsRead(first, last);
@@ -210,7 +212,6 @@ void RecordsetModel::readWindow(int row)
         emit readEnded();
         return;
     }
-    reading_ = false;
     if (!status.ok) {
         farFailed_ = true;
         emit readFailed(status.message);
@@ -226,10 +227,35 @@ void RecordsetModel::readWindow(int row)
             emit dataChanged(index(first, 0), index(first + int(rows.size()) - 1, columnCount() - 1));
             emit rowsRead(first, first + int(rows.size()) - 1);
         }
-        if (rows.size() < count)
-            endAt(first + int(rows.size()));
+        if (rows.size() < count) {
+            const int end = endAfterShortRead(first, int(rows.size()));
+            if (!alive)
+                return;
+            if (binding != binding_) {
+                emit readEnded();
+                return;
+            }
+            if (end < total_) {
+                endAt(end);
+                emit recounted(end);
+            }
+        }
     }
+    reading_ = false;
     emit readEnded();
+}
+
+int RecordsetModel::endAfterShortRead(int first, int read)
+{
+    if (read > 0 || !recounter_)
+        return first + read;
+    // A window that came back empty says only that the rows end before it: without a new
+    // count the grid would move its end back one window a read. The read is still under
+    // way (reading_) while the count waits.
+    qint64 total = 0;
+    if (!recounter_(&total).ok)
+        return first;
+    return int(std::clamp<qint64>(total, rows_.rowCount(), first));
 }
 
 int RecordsetModel::rowCount(const QModelIndex& parent) const

@@ -45,6 +45,10 @@ public:
     using WindowReader =
         std::function<platform::ado::Status(qint64 first, int count, QList<QStringList>* rows)>;
     void setWindowReader(WindowReader reader) { reader_ = std::move(reader); }
+    // Counts the rows of the shown query again, once rows read at their place show that
+    // some went away after it was counted.
+    using Recounter = std::function<platform::ado::Status(qint64* total)>;
+    void setRecounter(Recounter recounter) { recounter_ = std::move(recounter); }
     // The shown query gives `total` rows (its count).
     void setRowTotal(qint64 total) { counted_ = total; }
     // From now on the grid spans every row of the shown query, the rows not read yet empty
@@ -74,6 +78,9 @@ signals:
     // A read of rows at their place has lasted kSlowReadMs (true), or has ended after that
     // (false): the user is told the grid is waiting for them.
     void slowRead(bool lasting);
+    // Rows went away since the count: the grid now ends at `total` rows, the query's count
+    // (found by reading them, or by counting them again).
+    void recounted(qint64 total);
 
 private:
     // Reads the next chunk of the current cursor into `rows`. False when the rows must
@@ -95,6 +102,9 @@ private:
     void readWindow(int row);
     // The query ends at `rows` rows, fewer than it was counted: the grid ends there too.
     void endAt(int rows);
+    // Where the query ends now that a read of rows from `first` on gave only `read` of
+    // them: counted again when none came, since the end may lie far before.
+    int endAfterShortRead(int first, int read);
 
     struct Window {
         int first = 0;
@@ -110,6 +120,7 @@ private:
     bool reading_ = false;
     kit::RunGuard* guard_ = nullptr;
     WindowReader reader_;
+    Recounter recounter_;
     qint64 counted_ = -1;
     // The rows the grid spans, from the count; -1 while only the rows read are shown.
     int total_ = -1;

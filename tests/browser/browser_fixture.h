@@ -182,6 +182,27 @@ public:
         QVERIFY(rowOnScreen(0, QString::number(rows)));
         QVERIFY(messages.isEmpty());
     }
+    // Opens `table` of `rows` rows whose column `column` counts from 1, sorted by it, deletes
+    // the rows past `kept` from another connection, and checks that Ctrl+End then ends the
+    // grid at the rows left in one step (a few statements, not one a window of rows gone),
+    // Records Count following.
+    void checkRowsGone(const QString& table, const QString& column, int rows, int kept)
+    {
+        ui->t->addItem(table);
+        open(table);
+        ui->c->setText(column);
+        QTest::mouseClick(ui->c_srt[0], Qt::LeftButton);
+        QCOMPARE(ui->nr->text(), QString::number(rows));
+        QVERIFY(exec(QStringLiteral("DELETE FROM %1 WHERE %2 > %3").arg(table, column).arg(kept)));
+        const qint64 before = platform::ado::statementsRun();
+        move(Move::CtrlEnd);
+        QVERIFY(rowOnScreen(kept - 1, QString::number(kept)));
+        QCOMPARE(grid()->rowCount(), kept);
+        QCOMPARE(ui->nr->text(), QString::number(kept));
+        const qint64 statements = platform::ado::statementsRun() - before;
+        QVERIFY2(statements <= 6, qPrintable(QString::number(statements)));
+        QVERIFY(messages.isEmpty());
+    }
     // Opens `table`, whose column `from` holds 1, 2 and 3 and column `select` "a", "b" and
     // "c", then sorts, filters, searches a range on them and exports: the names are SQL
     // words, so each of these statements reads rows only where it quotes them.

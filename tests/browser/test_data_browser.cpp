@@ -1,6 +1,7 @@
 #include "browser_fixture.h"
 
 #include <QLocale>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -323,6 +324,44 @@ private slots:
         QCOMPARE(f.ui->sto->text(), to);
     }
 
+    // Values typed into a column of inexact numbers are in a range whose bounds are typed
+    // alike, with the type code the driver gives the column.
+    void inexactRange_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("ids");
+        for (const char* column : {"r", "f", "d"}) {
+            QTest::addRow("%s, bounds as typed", column) << column << "0.1"
+                                                         << "0.2" << QStringList{"1", "2", "3"};
+            QTest::addRow("%s, equal bounds", column) << column << "32.38"
+                                                      << "32.38" << QStringList{"5"};
+        }
+    }
+    void inexactRange()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, ids);
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE IF EXISTS Measures")));
+        QVERIFY(f.exec(QStringLiteral("CREATE TABLE Measures (id INTEGER, r REAL, f FLOAT, d DOUBLE)")));
+        QVERIFY(
+            f.exec(QStringLiteral("INSERT INTO Measures VALUES (1, 0.1, 0.1, 0.1), (2, 0.15, 0.15, 0.15), "
+                                  "(3, 0.2, 0.2, 0.2), (4, 0.25, 0.25, 0.25), (5, 32.38, 32.38, 32.38), "
+                                  "(6, 0.09, 0.09, 0.09)")));
+        f.ui->t->addItem(QStringLiteral("Measures"));
+        f.open(QStringLiteral("Measures"));
+        f.page->ss2_pick_column(int(f.headers().indexOf(column)));
+        f.ui->sfr->setText(from);
+        f.ui->sto->setText(to);
+        QTest::mouseClick(f.ui->Command10, Qt::LeftButton);
+        QCOMPARE(f.column(QStringLiteral("id")), ids);
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE Measures")));
+    }
+
     // Date bounds are rewritten as month/day/year in their boxes and go to the database
     // in the driver's date escape; both ends are included.
     void dateRange_data()
@@ -482,6 +521,85 @@ private slots:
         QCOMPARE(f.grid()->rowCount(), 5000);
         QCOMPARE(f.grid()->index(4999, 0).data().toString(), QStringLiteral("5000"));
         QVERIFY(db.query(QStringLiteral("DROP TABLE Big"), &none).ok);
+    }
+
+    // While the grid shows a large table, sorted, filtered or as it is, another program
+    // (the sqlite3 shell, which does not wait for a lock) writes to the database between
+    // two reads of the grid: the rows shown stay, and reading on gives each of the
+    // query's rows once, in its order, the written one with its new value.
+    void writerWhileShown_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("firstValue");
+        QTest::addColumn<int>("step");
+        QTest::newRow("open") << "open" << 200000 << 1 << 1;
+        QTest::newRow("sorted") << "sort" << 200000 << 200000 << -1;
+        QTest::newRow("filtered") << "filter" << 100000 << 2 << 2;
+        // A view has no rowid: its blocks are read from their place.
+        QTest::newRow("view") << "view" << 200000 << 1 << 1;
+        QTest::newRow("view, sorted") << "view sort" << 200000 << 200000 << -1;
+    }
+    void writerWhileShown()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, rows);
+        QFETCH(int, firstValue);
+        QFETCH(int, step);
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE IF EXISTS Big")));
+        QVERIFY(f.exec(QStringLiteral("CREATE TABLE Big (i INTEGER, even INTEGER, note TEXT)")));
+        QVERIFY(
+            f.exec(QStringLiteral("INSERT INTO Big WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                  "FROM n WHERE i < 200000) SELECT i, 1 - i % 2, '' FROM n")));
+        QVERIFY(f.exec(QStringLiteral("DROP VIEW IF EXISTS BigView")));
+        QVERIFY(f.exec(QStringLiteral("CREATE VIEW BigView AS SELECT * FROM Big")));
+        const auto& ui = *f.ui;
+        const QString table =
+            query.startsWith(QLatin1String("view")) ? QStringLiteral("BigView") : QStringLiteral("Big");
+        ui.t->addItem(table);
+        f.open(table);
+        ui.c->setText(QStringLiteral("i"));
+        if (query.endsWith(QLatin1String("sort"))) {
+            QTest::mouseClick(ui.c_srt[1], Qt::LeftButton);
+        } else if (query == QLatin1String("filter")) {
+            ui.c->setText(QStringLiteral("even"));
+            ui.v->setText(QStringLiteral("1"));
+            ui.s1[3]->setChecked(true);
+            QTest::mouseClick(ui.Command7, Qt::LeftButton);
+        }
+        const int expected = rows;
+        QCOMPARE(ui.nr->text(), QString::number(expected));
+        const int shown = f.grid()->rowCount();
+        QVERIFY(shown < expected);
+
+        // The row just past those read gets a note.
+        const int written = firstValue + shown * step;
+        QProcess writer;
+        writer.start(QStringLiteral("sqlite3"), {testsupport::sqliteFile(f.connectionString())});
+        writer.write(
+            QStringLiteral("BEGIN IMMEDIATE; UPDATE Big SET note = 'written' WHERE i = %1; COMMIT;\n")
+                .arg(written)
+                .toUtf8());
+        writer.closeWriteChannel();
+        QVERIFY(writer.waitForFinished(60000));
+        QCOMPARE(QString::fromLocal8Bit(writer.readAllStandardError()), QString());
+        QCOMPARE(writer.exitCode(), 0);
+
+        QCOMPARE(f.grid()->index(0, 0).data().toString(), QString::number(firstValue));
+        const int wanted = std::min(expected, shown + 3000);
+        while (f.grid()->rowCount() < wanted && f.grid()->canFetchMore({}))
+            f.grid()->fetchMore({});
+        QCOMPARE(f.grid()->rowCount(), wanted);
+        for (int row = 0; row < wanted; ++row) {
+            const int value = firstValue + row * step;
+            QCOMPARE(f.grid()->index(row, 0).data().toString(), QString::number(value));
+            QCOMPARE(f.grid()->index(row, 2).data().toString(),
+                     value == written ? QStringLiteral("written") : QString());
+        }
+        QVERIFY(f.messages.isEmpty());
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP VIEW BigView")));
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE Big")));
     }
 
     // Rows read as the grid scrolls widen the columns that need it: the last rows'
@@ -682,6 +800,34 @@ private slots:
         f.ui->ss2->scrollTo(f.grid()->index(1500, 0), QAbstractItemView::PositionAtCenter);
         QTest::qWait(500);
         QCOMPARE(f.grid()->index(1500, 0).data().toString(), QString());
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE Big")));
+    }
+
+    // Rows deleted once the grid spans the count end it where reading on from the rows read
+    // finds the query's end, and Records Count follows.
+    void rowsGoneReadingOn()
+    {
+        QVERIFY(f.openNumbers(QStringLiteral("Big"), 3000));
+        f.move(BrowserFixture::Move::CtrlEnd);
+        QVERIFY(f.rowOnScreen(2999, QStringLiteral("3000")));
+        QVERIFY(f.exec(QStringLiteral("DELETE FROM Big WHERE i > 1200")));
+        f.ui->ss2->scrollTo(f.grid()->index(700, 0), QAbstractItemView::PositionAtCenter);
+        QVERIFY(f.rowOnScreen(700, QStringLiteral("701")));
+        f.ui->ss2->scrollTo(f.grid()->index(1100, 0), QAbstractItemView::PositionAtCenter);
+        QTRY_COMPARE_WITH_TIMEOUT(f.grid()->rowCount(), 1200, 10000);
+        QCOMPARE(f.grid()->index(1199, 0).data().toString(), QStringLiteral("1200"));
+        QCOMPARE(f.ui->nr->text(), QStringLiteral("1200"));
+        QVERIFY(f.messages.isEmpty());
+        f.stopPage();
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE Big")));
+    }
+
+    void rowsGoneAfterTheCount()
+    {
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE IF EXISTS Big")));
+        QVERIFY(f.createNumbers(QStringLiteral("Big"), 20000));
+        f.checkRowsGone(QStringLiteral("Big"), QStringLiteral("i"), 20000, 12000);
         f.stopPage();
         QVERIFY(f.exec(QStringLiteral("DROP TABLE Big")));
     }

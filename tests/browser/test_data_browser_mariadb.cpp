@@ -1,5 +1,5 @@
-// The range search and table names against a MariaDB server: datetime, date, time, integer
-// and decimal columns with the type codes its driver reports, bounds included at both ends,
+// The range search and table names against a MariaDB server: datetime, date, time, integer,
+// decimal and inexact columns with the type codes its driver reports, bounds included at both ends,
 // and names in the server's own quotes where they are no plain identifiers.
 
 #include "browser_fixture.h"
@@ -27,13 +27,16 @@ private slots:
               "INSERT INTO deliveries VALUES (10, '2024-05-02'), (11, '2024-12-31'), (12, '2024-05-01')",
               "CREATE TABLE shifts (shift_id integer, starts time)",
               "INSERT INTO shifts VALUES (1, '06:00'), (2, '09:30'), (3, '22:15')",
+              "CREATE TABLE measures (id integer, r float, d double, n decimal(6,2))",
+              "INSERT INTO measures VALUES (1, 0.1, 0.1, 0.1), (2, 0.15, 0.15, 0.15), (3, 0.2, 0.2, 0.2), "
+              "(4, 0.25, 0.25, 0.25), (5, 32.38, 32.38, 32.38), (6, 0.09, 0.09, 0.09)",
               "CREATE TABLE `Order Notes` (id integer)", "INSERT INTO `Order Notes` VALUES (1), (2)"})
             QVERIFY2(f->exec(QString::fromLatin1(sql)), sql);
     }
     void init()
     {
         f->startPage();
-        f->ui->t->addItems({"orders", "products", "deliveries", "shifts"});
+        f->ui->t->addItems({"orders", "products", "deliveries", "shifts", "measures"});
     }
     void cleanup() { f->stopPage(); }
 
@@ -77,6 +80,38 @@ private slots:
                                                    << "12"
                                                    << "4.25"
                                                    << "12" << QStringList{"P2", "P3"};
+        // Values typed into the column are in a range whose bounds are typed alike, whatever
+        // the column's precision.
+        QTest::newRow("float, bounds as typed") << "measures" << 1 << "4"
+                                                << "0.1"
+                                                << "0.2"
+                                                << "0.1"
+                                                << "0.2" << QStringList{"1", "2", "3"};
+        QTest::newRow("float, equal bounds") << "measures" << 1 << "4"
+                                             << "32.38"
+                                             << "32.38"
+                                             << "32.38"
+                                             << "32.38" << QStringList{"5"};
+        QTest::newRow("double, bounds as typed") << "measures" << 2 << "5"
+                                                 << "0.1"
+                                                 << "0.2"
+                                                 << "0.1"
+                                                 << "0.2" << QStringList{"1", "2", "3"};
+        QTest::newRow("double, equal bounds") << "measures" << 2 << "5"
+                                              << "32.38"
+                                              << "32.38"
+                                              << "32.38"
+                                              << "32.38" << QStringList{"5"};
+        QTest::newRow("numeric, bounds as typed") << "measures" << 3 << "131"
+                                                  << "0.1"
+                                                  << "0.2"
+                                                  << "0.1"
+                                                  << "0.2" << QStringList{"1", "2", "3"};
+        QTest::newRow("numeric, equal bounds") << "measures" << 3 << "131"
+                                               << "32.38"
+                                               << "32.38"
+                                               << "32.38"
+                                               << "32.38" << QStringList{"5"};
     }
     void range()
     {

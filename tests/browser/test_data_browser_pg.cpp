@@ -1,5 +1,5 @@
-// The range search against a server: integer, numeric, date and timestamp columns with
-// the type codes the driver reports, bounds included at both ends.
+// The range search against a server: integer, numeric, inexact, date and timestamp columns
+// with the type codes the driver reports, bounds included at both ends.
 
 #include "browser_fixture.h"
 
@@ -40,6 +40,13 @@ private slots:
                          &none)
                     .ok);
         QVERIFY(
+            db.query(QStringLiteral("CREATE TABLE sales.measures (id integer, r real, d double precision, "
+                                    "n numeric(6,2)); INSERT INTO sales.measures VALUES (1, 0.1, 0.1, 0.1), "
+                                    "(2, 0.15, 0.15, 0.15), (3, 0.2, 0.2, 0.2), (4, 0.25, 0.25, 0.25), "
+                                    "(5, 32.38, 32.38, 32.38), (6, 0.09, 0.09, 0.09)"),
+                     &none)
+                .ok);
+        QVERIFY(
             db.query(QStringLiteral("CREATE SCHEMA \"Ledger\"; CREATE TABLE \"Ledger\".entries (id integer); "
                                     "INSERT INTO \"Ledger\".entries VALUES (1)"),
                      &none)
@@ -48,7 +55,8 @@ private slots:
     void init()
     {
         f->startPage();
-        f->ui->t->addItems({"sales.orders", "sales.products", "sales.deliveries", "sales.shifts"});
+        f->ui->t->addItems(
+            {"sales.orders", "sales.products", "sales.deliveries", "sales.shifts", "sales.measures"});
     }
     void cleanup() { f->stopPage(); }
 
@@ -102,6 +110,38 @@ private slots:
                                           << "5"
                                           << ""
                                           << "5" << QStringList{"P2"};
+        // Values typed into the column are in a range whose bounds are typed alike, whatever
+        // the column's precision.
+        QTest::newRow("real, bounds as typed") << "sales.measures" << 1 << "4"
+                                               << "0.1"
+                                               << "0.2"
+                                               << "0.1"
+                                               << "0.2" << QStringList{"1", "2", "3"};
+        QTest::newRow("real, equal bounds") << "sales.measures" << 1 << "4"
+                                            << "32.38"
+                                            << "32.38"
+                                            << "32.38"
+                                            << "32.38" << QStringList{"5"};
+        QTest::newRow("double precision, bounds as typed") << "sales.measures" << 2 << "5"
+                                                           << "0.1"
+                                                           << "0.2"
+                                                           << "0.1"
+                                                           << "0.2" << QStringList{"1", "2", "3"};
+        QTest::newRow("double precision, equal bounds") << "sales.measures" << 2 << "5"
+                                                        << "32.38"
+                                                        << "32.38"
+                                                        << "32.38"
+                                                        << "32.38" << QStringList{"5"};
+        QTest::newRow("numeric, bounds as typed") << "sales.measures" << 3 << "131"
+                                                  << "0.1"
+                                                  << "0.2"
+                                                  << "0.1"
+                                                  << "0.2" << QStringList{"1", "2", "3"};
+        QTest::newRow("numeric, equal bounds") << "sales.measures" << 3 << "131"
+                                               << "32.38"
+                                               << "32.38"
+                                               << "32.38"
+                                               << "32.38" << QStringList{"5"};
     }
     void range()
     {
@@ -193,6 +233,13 @@ private slots:
         QVERIFY(
             f->exec(QStringLiteral("CREATE TABLE sales.big AS SELECT i FROM generate_series(1, 3000) i")));
         f->checkQueryEnd(QStringLiteral("sales.big"), QStringLiteral("i"), 3000);
+    }
+
+    void rowsGoneAfterTheCount()
+    {
+        QVERIFY(f->exec(
+            QStringLiteral("CREATE TABLE sales.shrinking AS SELECT i FROM generate_series(1, 20000) i")));
+        f->checkRowsGone(QStringLiteral("sales.shrinking"), QStringLiteral("i"), 20000, 12000);
     }
 
     // Rows read from a place on are those the grid's cursor reads there: on a large table,

@@ -44,6 +44,16 @@ private slots:
                                          << "SELECT * from Customers where Id <= -1e3";
         QTest::newRow("number, only from") << rangeQuery(t, k, RangeKind::Number, ".5", QString())
                                            << "SELECT * from Customers where Id >= .5";
+        // A single-precision column holds 0.2 as 0.2000000029802322...: the bounds are that value.
+        QTest::newRow("single precision")
+            << rangeQuery(t, k, RangeKind::Number, "0.1", "+.2", true)
+            << "SELECT * from Customers where Id >= 1.0000000149011612e-01 and Id <= 2.0000000298023224e-01";
+        QTest::newRow("single precision, equal bounds")
+            << rangeQuery(t, k, RangeKind::Number, " 32.38 ", "-1E3", true)
+            << "SELECT * from Customers where Id >= 3.2380001068115234e+01 and Id <= -1.0000000000000000e+03";
+        QTest::newRow("single precision, beyond its range")
+            << rangeQuery(t, k, RangeKind::Number, "1e39", "x", true)
+            << "SELECT * from Customers where Id >= 1e39 and Id <= 'x'";
         QTest::newRow("number bound that is no number")
             << rangeQuery(t, k, RangeKind::Number, "0 or 1=1", "x'y")
             << "SELECT * from Customers where Id >= '0 or 1=1' and Id <= 'x''y'";
@@ -97,6 +107,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, kind);
         QCOMPARE(int(rangeKind(code)), kind);
+        QCOMPARE(singlePrecision(code), code == QLatin1String("4"));
     }
 
     void dateBounds_data()

@@ -92,6 +92,11 @@ inline constexpr std::chrono::seconds kCatalogueTimeLimit{30};
 
 class RowCursor;
 
+// How a cursor's rows are read: through to the end at once (an export, a count), or a
+// block at a time with pauses between (the grid), where no statement is left open during
+// a pause on a database whose open statements keep other programs from writing.
+enum class CursorReading { Through, InPauses };
+
 // How a database keeps an identifier written without quotes: as written (matched with or
 // without regard to case), or folded to upper or to lower case.
 enum class UnquotedCase { AsWritten, Upper, Lower };
@@ -197,7 +202,8 @@ public:
     // Runs a query and leaves its rows to be read through the cursor, which keeps the
     // connection's handle open for as long as it lives. A statement or a read that finds
     // the link dropped closes the connection.
-    Status openCursor(const QString& sql, std::unique_ptr<RowCursor>* out);
+    Status openCursor(const QString& sql, std::unique_ptr<RowCursor>* out,
+                      CursorReading reading = CursorReading::Through);
     // The same from row `first` (0: the first) on, giving `count` rows or more where the
     // query has them: the database skips the rows before where it can, else they are read
     // and dropped.
@@ -252,8 +258,8 @@ public:
     Recordset& recordset() { return recordset_; }
     const QList<Field>& fields() const { return recordset_.fields(); }
 
-    // Runs the record source and keeps its statement open: the rows are read on demand
-    // through cursor(). A failure leaves no cursor. The control owns the cursor: a new
+    // Runs the record source and leaves its rows to be read on demand through cursor(), in
+    // pauses (CursorReading::InPauses). A failure leaves no cursor. The control owns the cursor: a new
     // refresh, connection string or close ends it, so a reader keeps it as a weak_ptr.
     Status refreshCursor();
     std::shared_ptr<RowCursor> cursor() const { return cursor_; }

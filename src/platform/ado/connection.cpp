@@ -421,7 +421,7 @@ Status DataControl::refreshCursor()
     if (!opened.ok)
         return opened;
     std::unique_ptr<RowCursor> cursor;
-    const Status status = connection->openCursor(recordSource_, &cursor);
+    const Status status = connection->openCursor(recordSource_, &cursor, CursorReading::InPauses);
     if (connection_ != connection)
         return replacedDuringTheCall();
     cursor_ = std::move(cursor);

@@ -28,7 +28,7 @@ constexpr Known kKnown[] = {
      {}},
     {"SQLite",
      "sqlite3odbc",
-     {false, true, false, KeyOrder::TableInfo, WholeRowsets::None, false, true},
+     {false, true, false, KeyOrder::TableInfo, WholeRowsets::None, false, true, true},
      "StepAPI=1;",
      "sqlite",
      {"database", "NoCreat=1;"}},

@@ -37,6 +37,10 @@ struct DriverTraits {
     // A query's rows from a position on are read with LIMIT and OFFSET after it: the
     // database skips the rows before, none of them sent.
     bool limitOffset = false;
+    // A statement left open keeps other programs from writing to the database (SQLite's
+    // read lock): rows read in pauses are read a block at a time, each on a statement of its
+    // own, from the table's rowids.
+    bool pausesByRowid = false;
 };
 
 // The traits of a connection whose driver reports these DBMS and driver (file) names.

@@ -3,6 +3,7 @@
 #include "platform/ado/access_queries.h"
 #include "platform/ado/access_stored_values.h"
 #include "platform/ado/connection_impl.h"
+#include "platform/ado/paused_cursor.h"
 #include "platform/yielding_call.h"
 
 namespace platform::ado
@@ -78,6 +79,11 @@ RowCursor::RowCursor(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 RowCursor::~RowCursor() = default;
 
+std::unique_ptr<RowCursor> RowCursor::withoutStatement()
+{
+    return std::unique_ptr<RowCursor>(new RowCursor(nullptr));
+}
+
 std::unique_ptr<RowCursor> RowCursor::derived(std::unique_ptr<RowCursor> source, RowTest keep,
                                               RowArrangement arrange)
 {
@@ -95,6 +101,7 @@ void RowCursor::finish()
     atEnd_ = true;
     state_.reset();
     derived_.reset();
+    paused_.reset();
 }
 
 Status RowCursor::fetchDerived(int count, QList<QStringList>* rows)
@@ -166,6 +173,8 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
 {
     if (derived_)
         return fetchDerived(count, rows);
+    if (paused_)
+        return fetchPaused(count, rows);
     if (atEnd_)
         return {};
     Status status;
@@ -191,9 +200,9 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
 Status RowCursor::readToEnd(qint64* read)
 {
     *read = 0;
-    while (derived_ && !atEnd_) {
+    while ((derived_ || paused_) && !atEnd_) {
         QList<QStringList> rows;
-        const Status status = fetchDerived(kSourceChunk, &rows);
+        const Status status = fetch(kSourceChunk, &rows);
         *read += rows.size();
         if (!status.ok)
             return status;
@@ -215,7 +224,7 @@ Status RowCursor::readToEnd(qint64* read)
     return status;
 }
 
-Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* out)
+Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* out, CursorReading reading)
 {
     out->reset();
     if (!impl_->open())
@@ -243,6 +252,11 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
             if (!readable.ok)
                 return readable;
         }
+    }
+    if (reading == CursorReading::InPauses && impl_->traits.pausesByRowid) {
+        const Status opened = RowCursor::openPaused(impl_->link, sql, out);
+        if (!opened.ok || *out)
+            return opened;
     }
     const QString accessFile = accessTable ? accessFileOf(impl_->odbcString) : QString();
     std::unique_ptr<RowCursor::State> state;
@@ -287,6 +301,12 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
 
 Status Connection::openCursorAt(const QString& sql, qint64 first, int count, std::unique_ptr<RowCursor>* out)
 {
+    // Rows read in pauses come in an order of their own: those at a place come in it too.
+    if (impl_->open() && impl_->traits.pausesByRowid) {
+        const Status opened = RowCursor::openPausedAt(impl_->link, sql, first, count, out);
+        if (!opened.ok || *out)
+            return opened;
+    }
     if (impl_->open() && impl_->traits.limitOffset && first > 0)
         return openCursor(sql + QStringLiteral(" LIMIT %1 OFFSET %2").arg(count).arg(first), out);
     const Status opened = openCursor(sql, out);

@@ -1,6 +1,8 @@
 #pragma once
 // A query's rows read forward on demand. The statement stays open between reads, so a
-// result of any size costs the memory of the rows asked for, not of the whole result.
+// result of any size costs the memory of the rows asked for, not of the whole result;
+// read in pauses on a database whose open statements keep others from writing (SQLite's),
+// each read runs a statement of its own instead, and goes on where the last one ended.
 
 #include "platform/ado/ado.h"
 
@@ -10,6 +12,8 @@
 
 namespace platform::ado
 {
+
+struct Link;
 
 class RowCursor
 {
@@ -47,6 +51,8 @@ private:
     friend class Connection;
     struct State;
     explicit RowCursor(std::unique_ptr<State> state);
+    // A cursor with no statement of its own, for its source or its pauses to fill.
+    static std::unique_ptr<RowCursor> withoutStatement();
     // Frees the statement at the end of the result, so the database lets go of it early.
     void finish();
     // Ends the cursor on a failed read, with `failure` as its status.
@@ -54,9 +60,19 @@ private:
 
     struct Derived;
     Status fetchDerived(int count, QList<QStringList>* rows);
+    // Read in pauses (paused_cursor.cpp): a cursor over `sql` on `link`, or none, with no
+    // failure, when `sql` is of no form read so; then `sql` at a place, from the row `first`
+    // on, in the order the cursor reads.
+    struct Paused;
+    static Status openPaused(const std::shared_ptr<Link>& link, const QString& sql,
+                             std::unique_ptr<RowCursor>* out);
+    static Status openPausedAt(const std::shared_ptr<Link>& link, const QString& sql, qint64 first, int count,
+                               std::unique_ptr<RowCursor>* out);
+    Status fetchPaused(int count, QList<QStringList>* rows);
 
     std::unique_ptr<State> state_;
     std::unique_ptr<Derived> derived_;
+    std::unique_ptr<Paused> paused_;
     QList<Field> fields_;
     bool atEnd_ = false;
 };

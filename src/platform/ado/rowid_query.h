@@ -1,0 +1,37 @@
+#pragma once
+// The data browser's queries over a SQLite table, read a block at a time with a statement
+// of its own each, so that no statement stays open (and keeps other programs from writing)
+// while the grid stands idle. A block goes on from the rowid where the last one ended, or
+// takes the rowids of a sorted query from their list, read once: no block reads the rows
+// before it again.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace platform::ado
+{
+
+struct RowidQuery {
+    QString table;     // as the query writes it
+    QString condition; // after " where ", empty when none
+    QString order;     // after " order by ", empty when none
+
+    // The query's columns, after the rowid, without a row (nor the work of any).
+    QString describing() const;
+    // `count` rows, rowid first, from row `first` on, in the order every read of them uses:
+    // the query's own, then the rowid's.
+    QString window(qint64 first, int count) const;
+    // Unsorted: `count` rows from the one after `rowid` on (from the first without one).
+    QString after(std::optional<qint64> rowid, int count) const;
+    // Sorted: the rowids of every row, in order.
+    QString rowids() const;
+    // The rows, rowid first, of the given rowids (in no order).
+    QString rowsOf(const std::vector<qint64>& rowids) const;
+};
+
+// The parts of `sql` when it has a form of the browser's ("SELECT * from <table>", with one
+// " where <condition>" or one " order by <column> asc|desc"); nothing for any other.
+std::optional<RowidQuery> rowidQuery(const QString& sql);
+
+} // namespace platform::ado
