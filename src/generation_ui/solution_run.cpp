@@ -94,6 +94,7 @@ void generateSolution(RunWindow& window)
         WindowHost pages(window);
         pages.flushOnlyWhenDue();
         generators::web::ForeignKeyRowsByTable foreignKeys;
+        foreignKeys.keepOnly(tables);
         for (const QString& table : tables) {
             if (catalogue.connectionLost())
                 break;

@@ -77,10 +77,13 @@ QStringList pageFaults(const QString& codeBehind)
 {
     QString page = codeBehind;
     page.chop(3);
-    const QString code = platform::readTextLines(codeBehind, platform::TextEncoding::Windows1252).lines.join('\n');
-    const QString markup = platform::readTextLines(page, platform::TextEncoding::Windows1252).lines.join('\n');
+    const QString code =
+        platform::readTextLines(codeBehind, platform::TextEncoding::Windows1252).lines.join('\n');
+    const QString markup =
+        platform::readTextLines(page, platform::TextEncoding::Windows1252).lines.join('\n');
     static const QRegularExpression declared(
-        QStringLiteral("^\\s*Protected WithEvents \\[?(\\w+)\\]? As System\\.Web\\.UI\\.WebControls\\.(\\w+)\\s*$"),
+        QStringLiteral(
+            "^\\s*Protected WithEvents \\[?(\\w+)\\]? As System\\.Web\\.UI\\.WebControls\\.(\\w+)\\s*$"),
         QRegularExpression::MultilineOption);
     static const QRegularExpression handled(QStringLiteral("\\bHandles\\s+\\[?(\\w+)\\]?\\.(\\w+)"));
     static const QRegularExpression tag(QStringLiteral("<asp:(\\w+)\\b[^>]*?\\bid=\"([^\"]*)\""),
@@ -149,13 +152,14 @@ private slots:
         const Database shop{QStringLiteral("Shop"),
                             testsupport::sqliteFixture(QStringLiteral("shop_sqlite.sql"), dir->path()),
                             {"Customers", "Employees", "Orders", "Products", "order_lines"}};
-        const Database demo{QStringLiteral("Demo"),
-                            testsupport::sqliteFixture(QStringLiteral(QUILLMERE_SOURCE_DIR "/data/demo.sql"),
-                                                       dir->path()),
-                            {"categories", "products", "customers", "orders", "order_lines"}};
-        const Database words{QStringLiteral("Words"),
-                             testsupport::sqliteFixture(QStringLiteral("compile/vb_keywords_sqlite.sql"), dir->path()),
-                             {"Option", "Entry", "Step"}};
+        const Database demo{
+            QStringLiteral("Demo"),
+            testsupport::sqliteFixture(QStringLiteral(QUILLMERE_SOURCE_DIR "/data/demo.sql"), dir->path()),
+            {"categories", "products", "customers", "orders", "order_lines"}};
+        const Database words{
+            QStringLiteral("Words"),
+            testsupport::sqliteFixture(QStringLiteral("compile/vb_keywords_sqlite.sql"), dir->path()),
+            {"Option", "Entry", "Step"}};
         for (const Database& db : {shop, demo, words})
             addDatabase(db, /*storedProcedures=*/false);
         compileAll();
@@ -167,16 +171,19 @@ private slots:
     {
         bool any = false;
         if (testsupport::pgAvailable()) {
-            addDatabase({QStringLiteral("PgShop"), testsupport::pgFixture(QStringLiteral("shop_pg.sql")),
-                         {"employees", "Customers", "orders", "products", "order_lines", "notes"}},
+            addDatabase({QStringLiteral("PgShop"),
+                         testsupport::pgFixture(QStringLiteral("compile/shop_pg.sql")),
+                         {"employees", "customers", "orders", "products", "order_lines", "notes"}},
                         /*storedProcedures=*/true);
-            addDatabase({QStringLiteral("PgTypes"), testsupport::pgFixture(QStringLiteral("compile/types_pg.sql")),
+            addDatabase({QStringLiteral("PgTypes"),
+                         testsupport::pgFixture(QStringLiteral("compile/types_pg.sql")),
                          {"every_type", "Option"}},
                         /*storedProcedures=*/true);
             any = true;
         }
         if (testsupport::mariadbAvailable()) {
-            addDatabase({QStringLiteral("MyShop"), testsupport::mariadbFixture(QStringLiteral("shop_mariadb.sql")),
+            addDatabase({QStringLiteral("MyShop"),
+                         testsupport::mariadbFixture(QStringLiteral("shop_mariadb.sql")),
                          {"employees", "Customers", "orders", "products", "order_lines", "notes"}},
                         /*storedProcedures=*/false);
             addDatabase({QStringLiteral("MyTypes"),
@@ -211,7 +218,8 @@ private slots:
         for (const auto& sample : samples) {
             const QString name = QString::fromLatin1(sample.file);
             const QString copy = dir->filePath(name);
-            QVERIFY2(QFile::copy(QStringLiteral(QUILLMERE_FIXTURES_DIR "/access/") + name, copy), sample.file);
+            QVERIFY2(QFile::copy(QStringLiteral(QUILLMERE_FIXTURES_DIR "/access/") + name, copy),
+                     sample.file);
             QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
             const QString provider = name.endsWith(QStringLiteral(".accdb"))
                                          ? QStringLiteral("Microsoft.ACE.OLEDB.12.0")
@@ -234,7 +242,9 @@ private:
     void addDatabase(const Database& db, bool storedProcedures)
     {
         QVERIFY2(!db.connection.isEmpty(), qPrintable(db.name + ": the fixture could not be built"));
-        const std::optional<vbbuild::VbProject> web = addSolution(db);
+        // The stored-procedure run is one of an Oracle connection, whose solution references
+        // the Oracle client.
+        const std::optional<vbbuild::VbProject> web = addSolution(db, storedProcedures);
         if (!web)
             return;
         addVbNetRun(db, *web, QStringLiteral("joins"), [](generators::RunInputs& in) { in.gcfk = true; });
@@ -252,7 +262,7 @@ private:
 
     // Opens the database in a fresh stand-in window and runs `run` over it; the run must end
     // with "End of Generation" and no name that will not compile.
-    template<typename Run>
+    template <typename Run>
     bool runOver(const Database& db, const QString& caseName, generation_ui::RunSnapshot values, Run run)
     {
         FakeRunWindow window;
@@ -271,7 +281,8 @@ private:
         }
         const QString end = window.messages.first();
         if (end.contains(u"will not compile")) {
-            QTest::qFail(qPrintable(caseName + ": a chosen name cannot be compiled:\n" + end), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(caseName + ": a chosen name cannot be compiled:\n" + end), __FILE__,
+                         __LINE__);
             return false;
         }
         if (end != u"End of Generation")
@@ -279,7 +290,7 @@ private:
         return true;
     }
 
-    std::optional<vbbuild::VbProject> addSolution(const Database& db)
+    std::optional<vbbuild::VbProject> addSolution(const Database& db, bool oracle = false)
     {
         const QString caseName = db.name + QStringLiteral("_web");
         const QString out = dir->filePath(QStringLiteral("out/") + caseName + QLatin1Char('/'));
@@ -298,6 +309,7 @@ private:
         values.solution.png = db.name + QStringLiteral("_Web");
         values.solution.ppg = project;
         values.solution.stcss = sheet;
+        values.solution.psEnabled = oracle;
         if (!QDir().mkpath(out) || !runOver(db, caseName, values, generation_ui::generateSolution))
             return std::nullopt;
 
@@ -316,18 +328,19 @@ private:
         written.sort();
         listed.sort();
         if (written != listed) {
-            QTest::qFail(qPrintable(caseName + ": the project lists " + listed.join(u", ") + "; written are " +
-                                    written.join(u", ")),
+            QTest::qFail(qPrintable(caseName + ": the project lists " + listed.join(u", ") +
+                                    "; written are " + written.join(u", ")),
                          __FILE__, __LINE__);
             return std::nullopt;
         }
-        for (const QString& codeBehind : filesIn(project + QStringLiteral("User_Interface"), QStringLiteral("*.aspx.vb")))
+        for (const QString& codeBehind :
+             filesIn(project + QStringLiteral("User_Interface"), QStringLiteral("*.aspx.vb")))
             faults += pageFaults(codeBehind);
         addMirror(caseName, *web);
         return web;
     }
 
-    template<typename Change>
+    template <typename Change>
     void addVbNetRun(const Database& db, const vbbuild::VbProject& like, const QString& kind, Change change)
     {
         const QString caseName = db.name + QLatin1Char('_') + kind;
@@ -341,7 +354,8 @@ private:
         project.compile = filesIn(out, QStringLiteral("*.vb"));
         project.resources.clear();
         if (project.compile.size() != 3) {
-            QTest::qFail(qPrintable(caseName + ": written " + project.compile.join(u", ")), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(caseName + ": written " + project.compile.join(u", ")), __FILE__,
+                         __LINE__);
             return;
         }
         addMirror(caseName, project);
@@ -389,8 +403,9 @@ private:
                 qInfo().noquote() << line;
         }
         QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure + '\n' + result.output.right(4000)));
-        QVERIFY2(result.errors.isEmpty(), qPrintable(QStringLiteral("%1 errors:\n").arg(result.errors.size()) +
-                                                     result.errors.join(u'\n')));
+        QVERIFY2(
+            result.errors.isEmpty(),
+            qPrintable(QStringLiteral("%1 errors:\n").arg(result.errors.size()) + result.errors.join(u'\n')));
         QCOMPARE(result.exitCode, 0);
     }
 

@@ -100,12 +100,14 @@ const QList<SwitchedDefault>& switchedDefaults()
 {
     static const QList<SwitchedDefault> defaults = {
         {"OptionInfer", "Off", "the project's compiler had no Option Infer; it reads Off when unset"},
-        {"Deterministic", "false", "deterministic builds refuse the wildcard version 1.0.* of AssemblyInfo.vb"},
+        {"Deterministic", "false",
+         "deterministic builds refuse the wildcard version 1.0.* of AssemblyInfo.vb"},
         {"GenerateAssemblyInfo", "false", "AssemblyInfo.vb declares the assembly attributes itself"},
         {"EnableDefaultItems", "false", "the project lists its files; no folder globs"},
         {"DisableImplicitFrameworkReferences", "true", "the project lists its references"},
-        {"CodePage", "1252", "the files are Windows-1252 text, read with the ANSI code page of the "
-                             "systems they are written for"},
+        {"CodePage", "1252",
+         "the files are Windows-1252 text, read with the ANSI code page of the "
+         "systems they are written for"},
     };
     return defaults;
 }
@@ -126,9 +128,10 @@ bool writeMirror(const QString& folder, const QString& name, const VbProject& pr
     property(QStringLiteral("OptionCompare"), project.optionCompare);
     for (const SwitchedDefault& off : switchedDefaults())
         property(QString::fromLatin1(off.property), QString::fromLatin1(off.value));
-    text += QStringLiteral("  </PropertyGroup>\n  <ItemGroup>\n"
-                           "    <PackageReference Include=\"Microsoft.NETFramework.ReferenceAssemblies.net48\" "
-                           "Version=\"1.0.3\" PrivateAssets=\"all\" />\n");
+    text +=
+        QStringLiteral("  </PropertyGroup>\n  <ItemGroup>\n"
+                       "    <PackageReference Include=\"Microsoft.NETFramework.ReferenceAssemblies.net48\" "
+                       "Version=\"1.0.3\" PrivateAssets=\"all\" />\n");
     // The SDK's own project-level imports go; the project's come in their place.
     text += QStringLiteral("    <Import Remove=\"@(Import)\" />\n");
     for (const QString& import : project.imports)
@@ -159,10 +162,11 @@ bool writeSolution(const QString& path, const QStringList& projects, QString* er
     for (const QString& project : projects) {
         const QString guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
         guids << guid;
-        text += QStringLiteral("Project(\"{778DAE3C-4631-46EA-AA77-85C1314464D9}\") = \"%1\", \"%2\", \"%3\"\n"
-                               "EndProject\n")
-                    .arg(QFileInfo(project).completeBaseName(),
-                         QDir(base).relativeFilePath(project).replace(QLatin1Char('/'), QLatin1Char('\\')), guid);
+        text +=
+            QStringLiteral("Project(\"{778DAE3C-4631-46EA-AA77-85C1314464D9}\") = \"%1\", \"%2\", \"%3\"\n"
+                           "EndProject\n")
+                .arg(QFileInfo(project).completeBaseName(),
+                     QDir(base).relativeFilePath(project).replace(QLatin1Char('/'), QLatin1Char('\\')), guid);
     }
     text += QStringLiteral("Global\n\tGlobalSection(SolutionConfigurationPlatforms) = preSolution\n"
                            "\t\tDebug|Any CPU = Debug|Any CPU\n\tEndGlobalSection\n"

@@ -23,7 +23,7 @@ struct VbProject {
     QStringList imports;    // project-level imports
     QStringList compile;    // absolute paths, in the project's order
     struct Resource {
-        QString path;         // absolute
+        QString path;          // absolute
         QString dependentUpon; // file name, as the project gives it
     };
     QList<Resource> resources;
@@ -50,12 +50,12 @@ bool writeSolution(const QString& path, const QStringList& projects, QString* er
 
 // What one build said.
 struct BuildResult {
-    bool ran = false;         // the SDK started and ended within the time limit
+    bool ran = false; // the SDK started and ended within the time limit
     int exitCode = -1;
-    QString failure;          // why it did not run, or ended without its messages
-    QStringList errors;       // distinct error lines
-    QStringList warnings;     // distinct warning lines
-    QString output;           // everything it printed
+    QString failure;      // why it did not run, or ended without its messages
+    QStringList errors;   // distinct error lines
+    QStringList warnings; // distinct warning lines
+    QString output;       // everything it printed
     double seconds = 0;
 };
 
