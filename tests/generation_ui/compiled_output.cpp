@@ -73,7 +73,7 @@ qsizetype lineCount(const QString& path)
 
 // The controls a code-behind declares (name to type) and the names its handlers handle,
 // checked against the server controls of its page (id to tag).
-QStringList pageFaults(const QString& codeBehind)
+QStringList pageFaults(const QString& codeBehind, int* checkedControls)
 {
     QString page = codeBehind;
     page.chop(3);
@@ -100,6 +100,7 @@ QStringList pageFaults(const QString& codeBehind)
     }
     QStringList faults;
     const QString name = QFileInfo(codeBehind).fileName();
+    *checkedControls += int(controls.size());
     for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
         if (!tags.contains(it.key()))
             faults << QStringLiteral("%1: %2 (%3) is not on the page").arg(name, it.key(), it.value());
@@ -142,6 +143,7 @@ private slots:
         }
         mirrors.clear();
         faults.clear();
+        controlsChecked = 0;
         files = lines = 0;
     }
     void cleanup() { dir.reset(); }
@@ -160,8 +162,17 @@ private slots:
             QStringLiteral("Words"),
             testsupport::sqliteFixture(QStringLiteral("compile/vb_keywords_sqlite.sql"), dir->path()),
             {"Option", "Entry", "Step"}};
-        for (const Database& db : {shop, demo, words})
+        // Of the names VB cannot hold, the table that can be written: those around it are
+        // the user's to rename, and the run says so (the report is kept, the code is not
+        // compiled).
+        const Database names{QStringLiteral("Names"),
+                             testsupport::sqliteFixture(QStringLiteral("bad_names.sql"), dir->path()),
+                             {"dept"}};
+        for (const Database& db : {shop, demo, words, names})
             addDatabase(db, /*storedProcedures=*/false);
+        const QString end = endOfRun(names, {"dept", "staff", "1st"});
+        QVERIFY2(end.contains(u"staff: ") && end.contains(u"1st: ") && end.contains(u"will not compile"),
+                 qPrintable(end));
         compileAll();
     }
 
@@ -290,6 +301,18 @@ private:
         return true;
     }
 
+    // The closing message of a VB.NET run over `tables`, its files aside.
+    QString endOfRun(const Database& db, const QStringList& tables)
+    {
+        FakeRunWindow window;
+        window.database.setString(db.connection);
+        if (!window.database.open().ok)
+            return {};
+        window.values.run = inputsFor(db.name, dir->filePath(QStringLiteral("reported/")), tables);
+        generation_ui::generateVbNetFiles(window);
+        return window.messages.join(u'\n');
+    }
+
     std::optional<vbbuild::VbProject> addSolution(const Database& db, bool oracle = false)
     {
         const QString caseName = db.name + QStringLiteral("_web");
@@ -335,7 +358,7 @@ private:
         }
         for (const QString& codeBehind :
              filesIn(project + QStringLiteral("User_Interface"), QStringLiteral("*.aspx.vb")))
-            faults += pageFaults(codeBehind);
+            faults += pageFaults(codeBehind, &controlsChecked);
         addMirror(caseName, *web);
         return web;
     }
@@ -382,6 +405,7 @@ private:
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(controlsChecked > 0);
         const QString solution = dir->filePath(QStringLiteral("mirror/all.sln"));
         QString error;
         QVERIFY2(vbbuild::writeSolution(solution, mirrors, &error), qPrintable(error));
@@ -392,12 +416,14 @@ private:
         QStringList counted;
         for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
             counted << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
-        qInfo().noquote() << QStringLiteral("compiled %1 projects, %2 files, %3 lines in %4 s; warnings: %5")
+        qInfo().noquote() << QStringLiteral("compiled %1 projects, %2 files, %3 lines in %4 s (%6 page "
+                                            "controls checked); warnings: %5")
                                  .arg(mirrors.size())
                                  .arg(files)
                                  .arg(lines)
                                  .arg(result.seconds, 0, 'f', 1)
-                                 .arg(counted.isEmpty() ? QStringLiteral("none") : counted.join(u", "));
+                                 .arg(counted.isEmpty() ? QStringLiteral("none") : counted.join(u", "))
+                                 .arg(controlsChecked);
         if (qEnvironmentVariableIntValue("QUILLMERE_COMPILE_VERBOSE") == 1) {
             for (const QString& line : result.warnings)
                 qInfo().noquote() << line;
@@ -412,6 +438,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     QStringList mirrors;
     QStringList faults;
+    int controlsChecked = 0;
     int files = 0;
     qsizetype lines = 0;
 };
