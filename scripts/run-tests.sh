@@ -41,6 +41,13 @@ export QUILLMERE_PG_PORT QUILLMERE_PG_HOST QUILLMERE_PG_USER QUILLMERE_PG_REQUIR
 export QUILLMERE_MARIADB_PORT QUILLMERE_MARIADB_HOST QUILLMERE_MARIADB_USER QUILLMERE_MARIADB_REQUIRED
 echo "run-tests: PostgreSQL on 127.0.0.1:$QUILLMERE_PG_PORT, MariaDB on 127.0.0.1:$QUILLMERE_MARIADB_PORT"
 
+# The generated VB.NET is compiled by the .NET SDK; without it those tests skip (and fail
+# when QUILLMERE_COMPILE_REQUIRED=1, as CI sets it).
+if ! command -v dotnet >/dev/null 2>&1; then
+    echo "run-tests: no .NET SDK (dotnet) on PATH: the compile stage (generation_ui_compiled_*) is skipped;" \
+        "the generated VB.NET is not compiled"
+fi
+
 export QT_QPA_PLATFORM=offscreen
 cd "$root/$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 300

@@ -82,6 +82,7 @@ void runSolution(RunWindow& window, RunCatalogueScope& catalogue, const RunSnaps
         WindowHost pages(window);
         pages.flushOnlyWhenDue();
         generators::web::ForeignKeyRowsByTable foreignKeys;
+        foreignKeys.keepOnly(tables);
         for (const QString& table : tables) {
             if (catalogue.connectionLost())
                 break;

@@ -140,12 +140,14 @@ private slots:
         QTest::newRow("each other, both chosen")
             << QStringList{"store", "staff"} << "012" << true
             << QStringList{mutual.arg("store", "staff"), mutual.arg("staff", "store")};
-        QTest::newRow("each other, one chosen")
-            << QStringList{"staff"} << "2" << false << QStringList{mutual.arg("staff", "store")};
+        // The other table has no class in the module, so no member of it is declared.
+        QTest::newRow("each other, one chosen") << QStringList{"staff"} << "2" << false << QStringList{};
         QTest::newRow("each other, no data classes")
             << QStringList{"store", "staff"} << "01" << true << QStringList{};
         QTest::newRow("two keys, data classes")
-            << QStringList{"film"} << "2" << false << QStringList{twoKeys.arg(filmKeys)};
+            << QStringList{"film", "language"} << "2" << false << QStringList{twoKeys.arg(filmKeys)};
+        QTest::newRow("two keys, data classes, parent not chosen")
+            << QStringList{"film"} << "2" << false << QStringList{};
         QTest::newRow("two keys, join readers")
             << QStringList{"film", "language"} << "0" << true << QStringList{twoKeys.arg(filmKeys)};
         QTest::newRow("two keys, no joins nor classes")
@@ -181,7 +183,7 @@ private slots:
         // The code is written all the same: the duplicate member and the two-column join.
         if (modules.contains('2') && tables.contains("store"))
             QCOMPARE(run.classes().count("Public ReadOnly Property staff()"), 2);
-        if (modules.contains('2') && tables.contains("film")) {
+        if (modules.contains('2') && tables.contains("film") && tables.contains("language")) {
             QVERIFY(run.classes().contains("z_language.language_id = z_language_id"));
             QVERIFY(run.classes().contains("z_language.language_id = z_original_language_id"));
         }

@@ -212,6 +212,76 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
+    // In a VB.NET file a table or column name that is a VB keyword is written in brackets
+    // where it makes a word of the code; joined to other text, after a member dot, in a
+    // string or a comment, and in every other file, it stays as it is.
+    void vbKeywordNamesInBrackets_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("vbNet");
+        QTest::addColumn<QString>("asWritten");
+        const auto row = [](const char* name, const char* line, const char* vbNet, const char* asWritten) {
+            QTest::newRow(name) << QString::fromUtf8(line) << QString::fromUtf8(vbNet)
+                                << QString::fromUtf8(asWritten);
+        };
+        row("class", "Public Class <table>", "Public Class [Option]", "Public Class Option");
+        row("type and New", "Dim y_<table> As New <table>()", "Dim y_Option As New [Option]()",
+            "Dim y_Option As New Option()");
+        row("parameter and property", "Public Property <column>(ByVal <column> As <type>)",
+            "Public Property [Date](ByVal [Date] As Date)", "Public Property Date(ByVal Date As Date)");
+        row("joined to text", "Private z_<column> As String: Get<table>",
+            "Private z_Date As String: GetOption", "Private z_Date As String: GetOption");
+        row("member after a dot", "z_bool.<column> = True", "z_bool.Date = True", "z_bool.Date = True");
+        row("string", "cmd.CommandText = \"select <column> from <table>\" & x",
+            "cmd.CommandText = \"select Date from Option\" & x",
+            "cmd.CommandText = \"select Date from Option\" & x");
+        row("after a string", "x = \"a\" & <column>", "x = \"a\" & [Date]", "x = \"a\" & Date");
+        row("string of <dq>", "<dq><column><dq> & <column>", "\"Date\" & [Date]", "\"Date\" & Date");
+        row("comment", "x = 1 ' the <table> <column>", "x = 1 ' the Option Date", "x = 1 ' the Option Date");
+        row("not a keyword", "Public Class <parent>", "Public Class Orders", "Public Class Orders");
+        row("two placeholders joined", "Public Class <table><column>", "Public Class OptionDate",
+            "Public Class OptionDate");
+    }
+    void vbKeywordNamesInBrackets()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, vbNet);
+        QFETCH(QString, asWritten);
+        const Placeholders values{
+            {"table", "Option"}, {"column", "Date"}, {"type", "Date"}, {"parent", "Orders"}};
+        const LineTable table{u"keywords", {}, {}, line};
+        QStringList errors;
+        QCOMPARE(expandLineTable(table, values, {}, errors, NameSyntax::vbNet), QStringList{vbNet});
+        QCOMPARE(expandLineTable(table, values, {}, errors), QStringList{asWritten});
+        QVERIFY(errors.isEmpty());
+    }
+
+    // The files of VB.NET code write names in its syntax, the others as they are.
+    void vbNetFilesEscapeKeywords_data()
+    {
+        QTest::addColumn<int>("preview");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("data access") << int(kPreviewDataAccess) << "Dim x As [Step]";
+        QTest::newRow("data manager") << int(kPreviewDataManager) << "Dim x As [Step]";
+        QTest::newRow("data classes") << int(kPreviewDataClasses) << "Dim x As [Step]";
+        QTest::newRow("code-behind") << int(kPreviewAspxVb) << "Dim x As [Step]";
+        QTest::newRow("Oracle package") << int(kPreviewOracle) << "Dim x As Step";
+        QTest::newRow("class module") << int(kPreviewVb6) << "Dim x As Step";
+        QTest::newRow("page") << int(kPreviewAspx) << "Dim x As Step";
+    }
+    void vbNetFilesEscapeKeywords()
+    {
+        QFETCH(int, preview);
+        QFETCH(QString, written);
+        RunInputs in;
+        testsupport::ScriptedCatalogue catalogue;
+        testsupport::RecordingHost host;
+        RunContext ctx(in, catalogue, host);
+        ModuleFile file(ctx, preview);
+        writeLineTable(file, {u"sample", {}, {}, u"Dim x As <table>"}, {{"table", "Step"}});
+        QCOMPARE(host.previews[preview], QStringLiteral("\r\n") + written);
+    }
+
     void markupAndCommentsStayLiteral()
     {
         QStringList errors;

@@ -27,6 +27,13 @@ inline bool previewYields(int index)
     return index >= kPreviewDataAccess && index <= kPreviewVb6;
 }
 
+// The previews of the files that hold VB.NET code: the data layer and a page's code-behind.
+inline bool previewShowsVbNet(int index)
+{
+    return index == kPreviewDataAccess || index == kPreviewDataManager || index == kPreviewDataClasses ||
+           index == kPreviewAspxVb;
+}
+
 class Host
 {
 public:

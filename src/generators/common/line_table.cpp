@@ -1,4 +1,5 @@
 #include "generators/common/line_table.h"
+#include "generators/common/vb_names.h"
 
 #include <QVarLengthArray>
 
@@ -65,7 +66,33 @@ struct Bracket {
     QStringView name;
     QChar builtIn;    // '"' for <dq>, '<' for <lt>, else null
     bool placeholder; // a name that should have a value
+    bool vbToken;     // a table or column name standing as a whole word of VB code
 };
+
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// A name placeholder that makes a word of its own in code: not joined to other text or to
+// another placeholder, not a member after a dot (VB reads any word there), not already in
+// brackets, and outside strings and comments.
+bool standsAsVbWord(QStringView line, qsizetype open, qsizetype close, QStringView name)
+{
+    if (!isNamePlaceholder(name))
+        return false;
+    if (open > 0) {
+        const QChar before = line[open - 1];
+        if (isWordCharacter(before) || before == u'.' || before == u'[' || before == u'>' || before == u'!')
+            return false;
+    }
+    if (close + 1 < line.size()) {
+        const QChar after = line[close + 1];
+        if (isWordCharacter(after) || after == u']' || after == u'<')
+            return false;
+    }
+    return isVbCodeAt(line, open);
+}
 
 // A template line read once: its leading tags ("!" kept), and the brackets of the rest.
 struct ParsedLine {
@@ -87,7 +114,8 @@ ParsedLine parseLine(QStringView line)
             break;
         const QStringView name = line.sliced(open + 1, close - open - 1);
         const QChar builtIn = name == u"dq" ? QLatin1Char('"') : name == u"lt" ? QLatin1Char('<') : QChar();
-        parsed.brackets.append({open, close, name, builtIn, isPlaceholderName(name)});
+        parsed.brackets.append(
+            {open, close, name, builtIn, isPlaceholderName(name), standsAsVbWord(line, open, close, name)});
         open = line.indexOf(QLatin1Char('<'), open + 1);
     }
     return parsed;
@@ -135,9 +163,9 @@ class TableWriter
 public:
     TableWriter(const LineTable& table, const RowSets& rows,
                 const std::function<void(const QString&)>& emitLine,
-                const std::function<void(const QString&)>& reportError)
+                const std::function<void(const QString&)>& reportError, NameSyntax syntax)
         : table_(table), rows_(rows), emitLine_(emitLine), reportError_(reportError),
-          fetched_(std::size_t(rows.entries().size()))
+          fetched_(std::size_t(rows.entries().size())), escapeKeywords_(syntax == NameSyntax::vbNet)
     {
     }
 
@@ -190,7 +218,9 @@ private:
                 continue;
             }
             out_.append(line.text.sliced(done, bracket.open - done));
-            if (value)
+            if (value && escapeKeywords_ && bracket.vbToken && isVbKeyword(*value))
+                out_.append(QLatin1Char('[') + *value + QLatin1Char(']'));
+            else if (value)
                 out_.append(*value);
             else
                 out_.append(bracket.builtIn);
@@ -223,15 +253,16 @@ private:
     const std::function<void(const QString&)>& reportError_;
     std::vector<std::optional<RowSet>> fetched_; // by entry
     QString out_;                                // its room kept from line to line
+    bool escapeKeywords_;
 };
 
 } // namespace
 
 void expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
                      const std::function<void(const QString& line)>& emitLine,
-                     const std::function<void(const QString& error)>& reportError)
+                     const std::function<void(const QString& error)>& reportError, NameSyntax syntax)
 {
-    TableWriter writer(table, rows, emitLine, reportError);
+    TableWriter writer(table, rows, emitLine, reportError, syntax);
     const QList<ParsedLine>& lines = parsedLines(table);
     Scopes scopes{&values};
     for (qsizetype i = 0; i < lines.size(); ++i)
@@ -239,12 +270,12 @@ void expandLineTable(const LineTable& table, const Placeholders& values, const R
 }
 
 QStringList expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
-                            QStringList& errors)
+                            QStringList& errors, NameSyntax syntax)
 {
     QStringList lines;
     expandLineTable(
         table, values, rows, [&](const QString& line) { lines.append(line); },
-        [&](const QString& text) { errors.append(text); });
+        [&](const QString& text) { errors.append(text); }, syntax);
     return lines;
 }
 
@@ -252,7 +283,8 @@ void writeLineTable(ModuleFile& file, const LineTable& table, const Placeholders
 {
     expandLineTable(
         table, values, rows, [&](const QString& line) { file.emit_line(line); },
-        [&](const QString& text) { file.problem(text); });
+        [&](const QString& text) { file.problem(text); },
+        file.writesVbNet() ? NameSyntax::vbNet : NameSyntax::asWritten);
 }
 
 LineNames namesOf(QStringView line)

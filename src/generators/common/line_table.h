@@ -69,16 +69,22 @@ RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(
 // The same rows, each with <comma> the list comma of its place (see listComma).
 RowSet withListComma(RowSet rows);
 
+// How table and column names go into the lines: as they are, or as VB.NET code needs them
+// (a name that is a keyword in brackets where it makes a word of the code; see vb_names.h).
+enum class NameSyntax { asWritten, vbNet };
+
 // Hands every written line to `emitLine` in order and every error to `reportError`.
 void expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
                      const std::function<void(const QString& line)>& emitLine,
-                     const std::function<void(const QString& error)>& reportError);
+                     const std::function<void(const QString& error)>& reportError,
+                     NameSyntax syntax = NameSyntax::asWritten);
 
 // The lines as written, for callers that collect lines; errors are added to `errors`.
 QStringList expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
-                            QStringList& errors);
+                            QStringList& errors, NameSyntax syntax = NameSyntax::asWritten);
 
-// Writes the lines to the file; errors become problems of the file's run.
+// Writes the lines to the file, in the name syntax of the file's kind; errors become
+// problems of the file's run.
 void writeLineTable(ModuleFile& file, const LineTable& table, const Placeholders& values = {},
                     const RowSets& rows = {});
 

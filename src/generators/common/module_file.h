@@ -28,6 +28,8 @@ public:
     void emitLines(const QStringList& lines);
     void close();
     bool isOpen() const { return writer_.isOpen(); }
+    // The file holds VB.NET code: a data-layer module or a page's code-behind.
+    bool writesVbNet() const { return previewShowsVbNet(preview_); }
     // Records a problem of the file's run.
     void problem(const QString& text) { ctx_.problem(text); }
 

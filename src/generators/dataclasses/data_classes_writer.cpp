@@ -57,7 +57,7 @@ void writeDataClasses(RunContext& ctx, ModuleFile& file)
     forEachChosenTable(ctx, [&](const QString& table) {
         const QList<platform::ado::Field> columns =
             discoverColumns(ctx, DataControlId::data3, table, /*withRowLimit=*/false);
-        const Relations relations = relationsOf(ctx.fk_rows, table, /*withChildren=*/true);
+        const Relations relations = dataClassRelations(ctx, table);
 
         writeLineTable(file, kClassMembers, {{QStringLiteral("table"), table}},
                        {{QStringLiteral("ps"), when(ctx.in.ps)},

@@ -51,8 +51,13 @@ void reportSeveralKeys(RunContext& ctx, const QList<KeyPairs>& pairs)
     const bool joins = ctx.in.gcfk && (ctx.in.gn[0] || ctx.in.gn[1] || ctx.in.gn[2]);
     if (!joins && !ctx.in.gn[2])
         return;
+    const QStringList written = ctx.chosenTables();
     for (const KeyPairs& pair : pairs) {
         QStringList columns;
+        // Without joins only the parent property copies the keys, and it is written for a
+        // chosen parent alone.
+        if (!joins && !written.contains(pair.parent))
+            continue;
         if (pair.child == pair.parent || !severalKeys(pair.rows, &columns))
             continue;
         ctx.problem(QStringLiteral("%1: several foreign keys lead to %2 (%3); its generated code treats them "
@@ -118,7 +123,7 @@ void reportMutualReferences(RunContext& ctx)
     if (!ctx.in.gn[2])
         return;
     for (const QString& table : ctx.chosenTables()) {
-        const Relations relations = relationsOf(ctx.fk_rows, table, /*withChildren=*/true);
+        const Relations relations = dataClassRelations(ctx, table);
         for (const QString& other : relations.parents) {
             if (relations.children.contains(other))
                 ctx.problem(QStringLiteral("%1: %2 is both its parent and its child; its data class declares "
@@ -141,6 +146,17 @@ Relations relationsOf(const FkWorkList& rows, const QString& table, bool withChi
                 offer(relations.children, rows.pf_table.at(j));
         }
     }
+    relations.linked = !relations.parents.isEmpty() || !relations.children.isEmpty();
+    return relations;
+}
+
+Relations dataClassRelations(const RunContext& ctx, const QString& table)
+{
+    Relations relations = relationsOf(ctx.fk_rows, table, /*withChildren=*/true);
+    const QStringList written = ctx.chosenTables();
+    const auto notWritten = [&written](const QString& other) { return !written.contains(other); };
+    relations.parents.removeIf(notWritten);
+    relations.children.removeIf(notWritten);
     relations.linked = !relations.parents.isEmpty() || !relations.children.isEmpty();
     return relations;
 }

@@ -15,8 +15,8 @@ constexpr int kMaxRelations = 100;
 // parent table is chosen, so the copies of one pair are adjacent. A pair whose parent
 // column the catalogue leaves empty takes it from the parent's primary key at the same
 // key position; a pair that stays incomplete is left out and reported. A chosen table
-// with several foreign keys to one parent is reported when a module that joins it or
-// writes its parent property is ticked.
+// with several foreign keys to one parent is reported when a module that joins it is
+// ticked, or the data classes when the parent is chosen too (its parent property).
 void scanForeignKeys(RunContext& ctx);
 
 // Reports each chosen table that is both parent and child of another table, when the
@@ -32,5 +32,10 @@ struct Relations {
 // The parents (and, with `withChildren`, the children) of `table`. The table itself is
 // never listed: a self-reference would declare the same member twice.
 Relations relationsOf(const FkWorkList& rows, const QString& table, bool withChildren);
+
+// The parents and children of `table` that have a data class in the run's module (chosen
+// tables): a relation property of a table the run does not write would name a class that
+// is not there.
+Relations dataClassRelations(const RunContext& ctx, const QString& table);
 
 } // namespace generators::dataclasses

@@ -53,12 +53,21 @@ QList<qsizetype> ForeignKeyRowsByTable::rowsOf(const ForeignKeyRows& rows, const
         byTable_.clear();
         for (qsizetype i = 0; i < indexed_.size(); ++i) {
             const ForeignKeyRow& row = indexed_.at(i);
+            if (kept_ && (!kept_->contains(row.fkTable) || !kept_->contains(row.pkTable)))
+                continue;
             byTable_[row.fkTable].append(i);
             if (row.pkTable != row.fkTable)
                 byTable_[row.pkTable].append(i);
         }
     }
     return byTable_.value(table);
+}
+
+void ForeignKeyRowsByTable::keepOnly(const QStringList& tables)
+{
+    kept_ = QSet<QString>(tables.cbegin(), tables.cend());
+    indexed_.clear();
+    byTable_.clear();
 }
 
 EditPageLists scanForeignKeys(RunContext& ctx, const QString& table)

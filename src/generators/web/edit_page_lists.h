@@ -7,8 +7,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace generators::web
 {
@@ -58,10 +60,14 @@ public:
     // The positions of the rows of `rows` whose child or parent table is `table`, each
     // once, in rowset order.
     QList<qsizetype> rowsOf(const ForeignKeyRows& rows, const QString& table);
+    // From now on only the rows between two of `tables`: the pages of a solution meet no
+    // table outside its data layer, whose class and list method are not there.
+    void keepOnly(const QStringList& tables);
 
 private:
     QList<ForeignKeyRow> indexed_;
     QHash<QString, QList<qsizetype>> byTable_;
+    std::optional<QSet<QString>> kept_;
 };
 
 // Reads the foreign-key rowset (every key of the database, no criteria) and fills the

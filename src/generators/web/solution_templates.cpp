@@ -70,7 +70,7 @@ const LineTable kGlobalAsaxResx{u"solution global asax resx", {u"xsdns", u"msdat
 const LineTable kGlobalAsaxClass{u"solution global asax class", {}, {}, uR"(
 Imports System.Web
 Imports System.Web.SessionState
-Public Class Global
+Public Class [Global]
     Inherits System.Web.HttpApplication
 #Region <dq> Component Designer Generated Code <dq>
     Public Sub New()

@@ -11,14 +11,7 @@ Public Class C
     Private z_WhereClause As String
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
-    'Foreign Keys
-    Private z_P2 As P2
-    Private z_P1 As P1
-    Private z_P3 As P3
     Public Structure IsDirty_C
-        Public P2 As Boolean
-        Public P1 As Boolean
-        Public P3 As Boolean
     End Structure
     Private z_bool as IsDirty_C
 #Region "Propriétés"
@@ -41,37 +34,6 @@ Public Class C
     Public ReadOnly Property IsDirty() As IsDirty_C
         Get
             Return z_bool
-        End Get
-    End Property
-    Public ReadOnly Property P2() As P2
-        Get
-            If Not IsDirty.P2 Then
-                z_P2 = New P2
-                z_P2.id = z_a
-                z_P2.label = z_c
-                z_P2 = GetP2(z_P2)
-            End If
-            Return z_P2
-        End Get
-    End Property
-    Public ReadOnly Property P1() As P1
-        Get
-            If Not IsDirty.P1 Then
-                z_P1 = New P1
-                z_P1.id = z_b
-                z_P1 = GetP1(z_P1)
-            End If
-            Return z_P1
-        End Get
-    End Property
-    Public ReadOnly Property P3() As P3
-        Get
-            If Not IsDirty.P3 Then
-                z_P3 = New P3
-                z_P3.id = z_c
-                z_P3 = GetP3(z_P3)
-            End If
-            Return z_P3
         End Get
     End Property
 #End Region

@@ -106,14 +106,11 @@ Public Class EMPLOYEES
     Private z_WhereClause As String
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
-    'Foreign Keys
-    Private z_DEPTS As DEPTS
     Public Structure IsDirty_EMPLOYEES
         Public ID As Boolean
         Public BOSS_ID As Boolean
         Public DEPT_ID As Boolean
         Public NOTE As Boolean
-        Public DEPTS As Boolean
     End Structure
     Private z_bool as IsDirty_EMPLOYEES
 #Region "Propriétés"
@@ -172,16 +169,6 @@ Public Class EMPLOYEES
     Public ReadOnly Property IsDirty() As IsDirty_EMPLOYEES
         Get
             Return z_bool
-        End Get
-    End Property
-    Public ReadOnly Property DEPTS() As DEPTS
-        Get
-            If Not IsDirty.DEPTS Then
-                z_DEPTS = New DEPTS
-                z_DEPTS.ID = z_DEPT_ID
-                z_DEPTS = GetDEPTS(z_DEPTS)
-            End If
-            Return z_DEPTS
         End Get
     End Property
 #End Region

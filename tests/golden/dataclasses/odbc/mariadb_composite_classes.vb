@@ -15,13 +15,11 @@ Public Class order_lines
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
     'Foreign Keys
-    Private z_orders As orders
     Private z_shipments As ArrayList
     Public Structure IsDirty_order_lines
         Public order_no As Boolean
         Public line_no As Boolean
         Public item As Boolean
-        Public orders As Boolean
         Public shipments As Boolean
     End Structure
     Private z_bool as IsDirty_order_lines
@@ -72,16 +70,6 @@ Public Class order_lines
     Public ReadOnly Property IsDirty() As IsDirty_order_lines
         Get
             Return z_bool
-        End Get
-    End Property
-    Public ReadOnly Property orders() As orders
-        Get
-            If Not IsDirty.orders Then
-                z_orders = New orders
-                z_orders.order_no = z_order_no
-                z_orders = Getorders(z_orders)
-            End If
-            Return z_orders
         End Get
     End Property
     Public ReadOnly Property shipments() As ArrayList

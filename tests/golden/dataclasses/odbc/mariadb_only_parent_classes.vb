@@ -14,13 +14,10 @@ Public Class customers
     Private z_WhereClause As String
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
-    'Foreign Keys
-    Private z_orders As ArrayList
     Public Structure IsDirty_customers
         Public id As Boolean
         Public name As Boolean
         Public balance As Boolean
-        Public orders As Boolean
     End Structure
     Private z_bool as IsDirty_customers
 #Region "Propriétés"
@@ -70,17 +67,6 @@ Public Class customers
     Public ReadOnly Property IsDirty() As IsDirty_customers
         Get
             Return z_bool
-        End Get
-    End Property
-    Public ReadOnly Property orders() As ArrayList
-        Get
-            If Not IsDirty.orders Then
-                Dim y_orders As orders
-                y_orders = New orders
-                y_orders.customer_id = z_id
-                z_orders = Listorders(y_orders)
-            End If
-            Return z_orders
         End Get
     End Property
 #End Region

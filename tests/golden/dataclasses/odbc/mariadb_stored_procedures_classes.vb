@@ -119,14 +119,12 @@ Public Class orders
     Private z_OrderClause As String
     'Foreign Keys
     Private z_customers As customers
-    Private z_order_lines As ArrayList
     Public Structure IsDirty_orders
         Public rowid As Boolean
         Public order_no As Boolean
         Public customer_id As Boolean
         Public ordered As Boolean
         Public customers As Boolean
-        Public order_lines As Boolean
     End Structure
     Private z_bool as IsDirty_orders
 #Region "Propriétés"
@@ -195,17 +193,6 @@ Public Class orders
                 z_customers = Getcustomers(z_customers)
             End If
             Return z_customers
-        End Get
-    End Property
-    Public ReadOnly Property order_lines() As ArrayList
-        Get
-            If Not IsDirty.order_lines Then
-                Dim y_order_lines As order_lines
-                y_order_lines = New order_lines
-                y_order_lines.order_no = z_order_no
-                z_order_lines = Listorder_lines(y_order_lines)
-            End If
-            Return z_order_lines
         End Get
     End Property
 #End Region

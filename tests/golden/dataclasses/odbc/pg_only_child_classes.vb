@@ -14,15 +14,10 @@ Public Class orders
     Private z_WhereClause As String
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
-    'Foreign Keys
-    Private z_customers As customers
-    Private z_order_lines As ArrayList
     Public Structure IsDirty_orders
         Public order_no As Boolean
         Public customer_id As Boolean
         Public ordered As Boolean
-        Public customers As Boolean
-        Public order_lines As Boolean
     End Structure
     Private z_bool as IsDirty_orders
 #Region "Propriétés"
@@ -72,27 +67,6 @@ Public Class orders
     Public ReadOnly Property IsDirty() As IsDirty_orders
         Get
             Return z_bool
-        End Get
-    End Property
-    Public ReadOnly Property customers() As customers
-        Get
-            If Not IsDirty.customers Then
-                z_customers = New customers
-                z_customers.id = z_customer_id
-                z_customers = Getcustomers(z_customers)
-            End If
-            Return z_customers
-        End Get
-    End Property
-    Public ReadOnly Property order_lines() As ArrayList
-        Get
-            If Not IsDirty.order_lines Then
-                Dim y_order_lines As order_lines
-                y_order_lines = New order_lines
-                y_order_lines.order_no = z_order_no
-                z_order_lines = Listorder_lines(y_order_lines)
-            End If
-            Return z_order_lines
         End Get
     End Property
 #End Region

@@ -15,14 +15,11 @@ Public Class employees
     Private z_WhereClause As String
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
-    'Foreign Keys
-    Private z_depts As depts
     Public Structure IsDirty_employees
         Public id As Boolean
         Public boss_id As Boolean
         Public dept_id As Boolean
         Public name As Boolean
-        Public depts As Boolean
     End Structure
     Private z_bool as IsDirty_employees
 #Region "Propriétés"
@@ -81,16 +78,6 @@ Public Class employees
     Public ReadOnly Property IsDirty() As IsDirty_employees
         Get
             Return z_bool
-        End Get
-    End Property
-    Public ReadOnly Property depts() As depts
-        Get
-            If Not IsDirty.depts Then
-                z_depts = New depts
-                z_depts.id = z_dept_id
-                z_depts = Getdepts(z_depts)
-            End If
-            Return z_depts
         End Get
     End Property
 #End Region

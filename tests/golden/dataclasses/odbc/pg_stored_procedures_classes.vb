@@ -16,14 +16,12 @@ Public Class customers
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
     'Foreign Keys
-    Private z_Audit As ArrayList
     Private z_orders As ArrayList
     Public Structure IsDirty_customers
         Public rowid As Boolean
         Public id As Boolean
         Public name As Boolean
         Public balance As Boolean
-        Public Audit As Boolean
         Public orders As Boolean
     End Structure
     Private z_bool as IsDirty_customers
@@ -85,17 +83,6 @@ Public Class customers
             Return z_bool
         End Get
     End Property
-    Public ReadOnly Property Audit() As ArrayList
-        Get
-            If Not IsDirty.Audit Then
-                Dim y_Audit As Audit
-                y_Audit = New Audit
-                y_Audit.customer_id = z_id
-                z_Audit = ListAudit(y_Audit)
-            End If
-            Return z_Audit
-        End Get
-    End Property
     Public ReadOnly Property orders() As ArrayList
         Get
             If Not IsDirty.orders Then
@@ -132,14 +119,12 @@ Public Class orders
     Private z_OrderClause As String
     'Foreign Keys
     Private z_customers As customers
-    Private z_order_lines As ArrayList
     Public Structure IsDirty_orders
         Public rowid As Boolean
         Public order_no As Boolean
         Public customer_id As Boolean
         Public ordered As Boolean
         Public customers As Boolean
-        Public order_lines As Boolean
     End Structure
     Private z_bool as IsDirty_orders
 #Region "Propriétés"
@@ -208,17 +193,6 @@ Public Class orders
                 z_customers = Getcustomers(z_customers)
             End If
             Return z_customers
-        End Get
-    End Property
-    Public ReadOnly Property order_lines() As ArrayList
-        Get
-            If Not IsDirty.order_lines Then
-                Dim y_order_lines As order_lines
-                y_order_lines = New order_lines
-                y_order_lines.order_no = z_order_no
-                z_order_lines = Listorder_lines(y_order_lines)
-            End If
-            Return z_order_lines
         End Get
     End Property
 #End Region

@@ -15,13 +15,11 @@ Public Class ORDER_LINES
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
     'Foreign Keys
-    Private z_ORDERS As ORDERS
     Private z_SHIPMENTS As ArrayList
     Public Structure IsDirty_ORDER_LINES
         Public ORDER_NO As Boolean
         Public LINE_NO As Boolean
         Public ITEM As Boolean
-        Public ORDERS As Boolean
         Public SHIPMENTS As Boolean
     End Structure
     Private z_bool as IsDirty_ORDER_LINES
@@ -72,16 +70,6 @@ Public Class ORDER_LINES
     Public ReadOnly Property IsDirty() As IsDirty_ORDER_LINES
         Get
             Return z_bool
-        End Get
-    End Property
-    Public ReadOnly Property ORDERS() As ORDERS
-        Get
-            If Not IsDirty.ORDERS Then
-                z_ORDERS = New ORDERS
-                z_ORDERS.ORDER_NO = z_ORDER_NO
-                z_ORDERS = GetORDERS(z_ORDERS)
-            End If
-            Return z_ORDERS
         End Get
     End Property
     Public ReadOnly Property SHIPMENTS() As ArrayList

@@ -146,13 +146,11 @@ Public Class ORDERS
     Private z_OrderClause As String
     'Foreign Keys
     Private z_CUSTOMERS As CUSTOMERS
-    Private z_ORDER_LINES As ArrayList
     Public Structure IsDirty_ORDERS
         Public ORDER_NO As Boolean
         Public CUSTOMER_ID As Boolean
         Public ORDERED As Boolean
         Public CUSTOMERS As Boolean
-        Public ORDER_LINES As Boolean
     End Structure
     Private z_bool as IsDirty_ORDERS
 #Region "Propriétés"
@@ -212,17 +210,6 @@ Public Class ORDERS
                 z_CUSTOMERS = GetCUSTOMERS(z_CUSTOMERS)
             End If
             Return z_CUSTOMERS
-        End Get
-    End Property
-    Public ReadOnly Property ORDER_LINES() As ArrayList
-        Get
-            If Not IsDirty.ORDER_LINES Then
-                Dim y_ORDER_LINES As ORDER_LINES
-                y_ORDER_LINES = New ORDER_LINES
-                y_ORDER_LINES.ORDER_NO = z_ORDER_NO
-                z_ORDER_LINES = ListORDER_LINES(y_ORDER_LINES)
-            End If
-            Return z_ORDER_LINES
         End Get
     End Property
 #End Region

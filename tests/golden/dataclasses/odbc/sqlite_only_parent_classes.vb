@@ -14,13 +14,10 @@ Public Class CUSTOMERS
     Private z_WhereClause As String
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
-    'Foreign Keys
-    Private z_ORDERS As ArrayList
     Public Structure IsDirty_CUSTOMERS
         Public ID As Boolean
         Public NAME As Boolean
         Public BALANCE As Boolean
-        Public ORDERS As Boolean
     End Structure
     Private z_bool as IsDirty_CUSTOMERS
 #Region "Propriétés"
@@ -70,17 +67,6 @@ Public Class CUSTOMERS
     Public ReadOnly Property IsDirty() As IsDirty_CUSTOMERS
         Get
             Return z_bool
-        End Get
-    End Property
-    Public ReadOnly Property ORDERS() As ArrayList
-        Get
-            If Not IsDirty.ORDERS Then
-                Dim y_ORDERS As ORDERS
-                y_ORDERS = New ORDERS
-                y_ORDERS.CUSTOMER_ID = z_ID
-                z_ORDERS = ListORDERS(y_ORDERS)
-            End If
-            Return z_ORDERS
         End Get
     End Property
 #End Region

@@ -18,7 +18,6 @@ Public Class Table1
     Private z_OrderClause As String
     'Foreign Keys
     Private z_Table2 As Table2
-    Private z_Table3 As Table3
     Public Structure IsDirty_Table1
         Public id As Boolean
         Public otherfk1 As Boolean
@@ -26,7 +25,6 @@ Public Class Table1
         Public data As Boolean
         Public otherfk3 As Boolean
         Public Table2 As Boolean
-        Public Table3 As Boolean
     End Structure
     Private z_bool as IsDirty_Table1
 #Region "Propriétés"
@@ -104,16 +102,6 @@ Public Class Table1
                 z_Table2 = GetTable2(z_Table2)
             End If
             Return z_Table2
-        End Get
-    End Property
-    Public ReadOnly Property Table3() As Table3
-        Get
-            If Not IsDirty.Table3 Then
-                z_Table3 = New Table3
-                z_Table3.id = z_otherfk2
-                z_Table3 = GetTable3(z_Table3)
-            End If
-            Return z_Table3
         End Get
     End Property
 #End Region

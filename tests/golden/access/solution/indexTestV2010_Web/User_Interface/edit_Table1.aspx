@@ -22,7 +22,7 @@
                 <TABLE>
                     <TR><TH>id</TH><TD><asp:TextBox id="Txtid" runat="server"></asp:TextBox></TD><TD></TD></TR><TR>
                     <TR><TH>otherfk1</TH><TD><asp:TextBox id="Txtotherfk1" runat="server"></asp:TextBox></TD><TD><asp:dropdownlist id="Ddl_f_otherfk1" runat="server" AutoPostBack="True"></asp:dropdownlist></TD></TR><TR>
-                    <TR><TH>otherfk2</TH><TD><asp:TextBox id="Txtotherfk2" runat="server"></asp:TextBox></TD><TD><asp:dropdownlist id="Ddl_f_otherfk2" runat="server" AutoPostBack="True"></asp:dropdownlist></TD></TR><TR>
+                    <TR><TH>otherfk2</TH><TD><asp:TextBox id="Txtotherfk2" runat="server"></asp:TextBox></TD><TD></TD></TR><TR>
                     <TR><TH>data</TH><TD><asp:TextBox id="Txtdata" runat="server"></asp:TextBox></TD><TD></TD></TR><TR>
                     <TR><TH>otherfk3</TH><TD><asp:TextBox id="Txtotherfk3" runat="server"></asp:TextBox></TD><TD></TD></TR><TR>
                 </TABLE>

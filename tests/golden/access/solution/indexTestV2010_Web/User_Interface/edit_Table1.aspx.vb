@@ -5,7 +5,6 @@ Public Class Edit_Table1
     Protected WithEvents Txtid As System.Web.UI.WebControls.TextBox
     Protected WithEvents Ddl_f_otherfk1 As System.Web.UI.WebControls.DropDownList
     Protected WithEvents Txtotherfk1 As System.Web.UI.WebControls.TextBox
-    Protected WithEvents Ddl_f_otherfk2 As System.Web.UI.WebControls.DropDownList
     Protected WithEvents Txtotherfk2 As System.Web.UI.WebControls.TextBox
     Protected WithEvents Txtdata As System.Web.UI.WebControls.TextBox
     Protected WithEvents Txtotherfk3 As System.Web.UI.WebControls.TextBox
@@ -30,7 +29,6 @@ End Sub
 Private Sub initpage()
     Dim z_Table1 As New Table1()
     Dim z_Table2 As New Table2()
-    Dim z_Table3 As New Table3()
     z_Table1.OrderClause = "id"
     Ddlid.DataSource = ListTable1(z_Table1)
     Ddlid.DataTextField = "id"
@@ -42,12 +40,6 @@ Private Sub initpage()
     Ddl_f_otherfk1.DataTextField = "id"
     Ddl_f_otherfk1.DataValueField = "id"
     Ddl_f_otherfk1.DataBind()
-
-    z_Table3.OrderClause = "id"
-    Ddl_f_otherfk2.DataSource = ListTable3(z_Table3)
-    Ddl_f_otherfk2.DataTextField = "id"
-    Ddl_f_otherfk2.DataValueField = "id"
-    Ddl_f_otherfk2.DataBind()
 
     DtgTable1.DataSource = ListTable1(z_Table1)
     DtgTable1.DataBind()
@@ -64,22 +56,11 @@ Private Sub Ddl_f_otherfk1_SelectedIndexChanged(ByVal sender As System.Object, B
     Txtotherfk1.Text = Ddl_f_otherfk1.SelectedItem.Value
 End Sub
 
-Private Sub Ddl_f_otherfk2_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddl_f_otherfk2.SelectedIndexChanged
-    Txtotherfk2.Text = Ddl_f_otherfk2.SelectedItem.Value
-End Sub
-
 Private Sub Txtotherfk1_PreRender(ByVal sender As Object, ByVal e As System.EventArgs) Handles Txtotherfk1.PreRender
     Dim i As Integer
     For i = 0 To Ddl_f_otherfk1.Items.Count - 1
         Ddl_f_otherfk1.SelectedIndex = i
         If Txtotherfk1.Text = Ddl_f_otherfk1.SelectedItem.Value Then Exit For
-    Next i
-End Sub
-Private Sub Txtotherfk2_PreRender(ByVal sender As Object, ByVal e As System.EventArgs) Handles Txtotherfk2.PreRender
-    Dim i As Integer
-    For i = 0 To Ddl_f_otherfk2.Items.Count - 1
-        Ddl_f_otherfk2.SelectedIndex = i
-        If Txtotherfk2.Text = Ddl_f_otherfk2.SelectedItem.Value Then Exit For
     Next i
 End Sub
 Private Sub Ddlid_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddlid.SelectedIndexChanged

@@ -1,0 +1,194 @@
+#include "generators/common/vb_names.h"
+
+#include <QSet>
+
+namespace generators
+{
+
+bool isVbKeyword(QStringView name)
+{
+    // The reserved words of today's language, which hold those of its first versions; a
+    // word reserved only today is escaped all the same, which the early compilers accept.
+    static const QSet<QString> words = [] {
+        QSet<QString> set;
+        for (const char* word : {"addhandler",
+                                 "addressof",
+                                 "alias",
+                                 "and",
+                                 "andalso",
+                                 "as",
+                                 "boolean",
+                                 "byref",
+                                 "byte",
+                                 "byval",
+                                 "call",
+                                 "case",
+                                 "catch",
+                                 "cbool",
+                                 "cbyte",
+                                 "cchar",
+                                 "cdate",
+                                 "cdbl",
+                                 "cdec",
+                                 "char",
+                                 "cint",
+                                 "class",
+                                 "clng",
+                                 "cobj",
+                                 "const",
+                                 "continue",
+                                 "csbyte",
+                                 "cshort",
+                                 "csng",
+                                 "cstr",
+                                 "ctype",
+                                 "cuint",
+                                 "culng",
+                                 "cushort",
+                                 "date",
+                                 "decimal",
+                                 "declare",
+                                 "default",
+                                 "delegate",
+                                 "dim",
+                                 "directcast",
+                                 "do",
+                                 "double",
+                                 "each",
+                                 "else",
+                                 "elseif",
+                                 "end",
+                                 "endif",
+                                 "enum",
+                                 "erase",
+                                 "error",
+                                 "event",
+                                 "exit",
+                                 "false",
+                                 "finally",
+                                 "for",
+                                 "friend",
+                                 "function",
+                                 "get",
+                                 "gettype",
+                                 "getxmlnamespace",
+                                 "global",
+                                 "gosub",
+                                 "goto",
+                                 "handles",
+                                 "if",
+                                 "implements",
+                                 "imports",
+                                 "in",
+                                 "inherits",
+                                 "integer",
+                                 "interface",
+                                 "is",
+                                 "isnot",
+                                 "let",
+                                 "lib",
+                                 "like",
+                                 "long",
+                                 "loop",
+                                 "me",
+                                 "mod",
+                                 "module",
+                                 "mustinherit",
+                                 "mustoverride",
+                                 "mybase",
+                                 "myclass",
+                                 "nameof",
+                                 "namespace",
+                                 "narrowing",
+                                 "new",
+                                 "next",
+                                 "not",
+                                 "nothing",
+                                 "notinheritable",
+                                 "notoverridable",
+                                 "object",
+                                 "of",
+                                 "on",
+                                 "operator",
+                                 "option",
+                                 "optional",
+                                 "or",
+                                 "orelse",
+                                 "overloads",
+                                 "overridable",
+                                 "overrides",
+                                 "paramarray",
+                                 "partial",
+                                 "private",
+                                 "property",
+                                 "protected",
+                                 "public",
+                                 "raiseevent",
+                                 "readonly",
+                                 "redim",
+                                 "rem",
+                                 "removehandler",
+                                 "resume",
+                                 "return",
+                                 "sbyte",
+                                 "select",
+                                 "set",
+                                 "shadows",
+                                 "shared",
+                                 "short",
+                                 "single",
+                                 "static",
+                                 "step",
+                                 "stop",
+                                 "string",
+                                 "structure",
+                                 "sub",
+                                 "synclock",
+                                 "then",
+                                 "throw",
+                                 "to",
+                                 "true",
+                                 "try",
+                                 "trycast",
+                                 "typeof",
+                                 "uinteger",
+                                 "ulong",
+                                 "ushort",
+                                 "using",
+                                 "variant",
+                                 "wend",
+                                 "when",
+                                 "while",
+                                 "widening",
+                                 "with",
+                                 "withevents",
+                                 "writeonly",
+                                 "xor"})
+            set.insert(QString::fromLatin1(word));
+        return set;
+    }();
+    return words.contains(name.toString().toLower());
+}
+
+bool isNamePlaceholder(QStringView placeholder)
+{
+    return placeholder == u"table" || placeholder == u"column" || placeholder == u"parent" ||
+           placeholder == u"child" || placeholder == u"key_column" || placeholder == u"pk_column" ||
+           placeholder == u"fk_column" || placeholder == u"source";
+}
+
+bool isVbCodeAt(QStringView line, qsizetype at)
+{
+    bool inString = false;
+    for (qsizetype i = 0; i < at && i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'"' || (c == u'<' && line.sliced(i).startsWith(u"<dq>"))) {
+            inString = !inString;
+        } else if (c == u'\'' && !inString) {
+            return false;
+        }
+    }
+    return !inString;
+}
+
+} // namespace generators

@@ -1,0 +1,23 @@
+#pragma once
+// Table and column names in generated VB.NET: a name that is one of Visual Basic's reserved
+// words (a column Date, a table Option) is written "[Date]" wherever the compiler would
+// read it as the keyword; a name joined to other text (z_Date, GetOption) or inside a
+// string needs nothing. Both the early and today's compilers read the brackets.
+
+#include <QString>
+#include <QStringView>
+
+namespace generators
+{
+
+// Whether `name` is a reserved word of Visual Basic, whatever its case.
+bool isVbKeyword(QStringView name);
+
+// Whether a placeholder stands for a table or column name, the values that may be keywords.
+bool isNamePlaceholder(QStringView placeholder);
+
+// Whether the text from `at` in a template line of VB.NET code is code: outside a string
+// literal and before a comment. `<dq>` stands for a double quote.
+bool isVbCodeAt(QStringView line, qsizetype at);
+
+} // namespace generators
