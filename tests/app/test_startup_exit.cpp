@@ -6,6 +6,7 @@
 #include "generation_ui/vb_generator_page.h"
 #include "platform/settings_store.h"
 #include "platform/user_feedback.h"
+#include "platform/window_fit.h"
 #include "platform/yielding_call.h"
 #include "support/page_controls.h"
 #include "support/temp_home.h"
@@ -438,7 +439,7 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QSize, window);
         QFETCH(QPoint, origin);
-        QCOMPARE(app::centredOrigin(screen, window), origin);
+        QCOMPARE(platform::centredOrigin(screen, window), origin);
     }
 };
 
