@@ -192,7 +192,4 @@ private:
     connection::HistoryOriginals historyOriginals_;
 };
 
-// Where the window's top-left corner goes to be centred on the screen, never negative.
-QPoint centredOrigin(const QSize& screen, const QSize& window);
-
 } // namespace app

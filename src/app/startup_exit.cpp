@@ -3,16 +3,14 @@
 #include "app/colour_look.h"
 #include "app/main_window.h"
 #include "app/program.h"
-#include "app/screen_fit.h"
 #include "platform/dropped_status.h"
 #include "platform/folders.h"
 #include "platform/settings_keys.h"
 #include "platform/settings_store.h"
+#include "platform/window_fit.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 namespace app
@@ -35,24 +33,9 @@ QString historyPath()
 
 } // namespace
 
-QPoint centredOrigin(const QSize& screen, const QSize& window)
-{
-    const float top = float(screen.height()) / 2.0f - float(window.height()) / 2.0f;
-    const float left = float(screen.width()) / 2.0f - float(window.width()) / 2.0f;
-    return QPoint(left < 0 ? 0 : int(left), top < 0 ? 0 : int(top));
-}
-
 void MainWindow::fitToScreen()
 {
-    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!display)
-        return;
-    const QRect available = display->availableGeometry();
-    // What the window manager adds around the window; nothing is known of it before it
-    // has framed the window.
-    const QSize frame = frameRoom(this);
-    resize(fittedWindowSize(designedSize_, available.size(), frame));
-    move(fittedOrigin(available, size() + frame));
+    platform::fitCentred(this, designedSize_);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -63,7 +46,7 @@ void MainWindow::showEvent(QShowEvent* event)
     fittedAfterShow_ = true;
     // Once the window manager has framed the window, a frame that pushes it past the
     // screen's edge has it fitted again.
-    new FrameFit(this, [this] { fitToScreen(); });
+    new platform::FrameFit(this, [this] { fitToScreen(); });
 }
 
 void MainWindow::Form_Load()

@@ -3,6 +3,7 @@
 
 #include "platform/trim_spaces.h"
 #include "platform/user_feedback.h"
+#include "platform/window_fit.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -24,6 +25,7 @@ QString showFileDialog(QWidget* parent, const QString& fileName, const QString& 
     dialog.setDirectory(QDir::currentPath());
     dialog.setDefaultSuffix(extension);
     dialog.selectFile(fileName);
+    platform::keepOnScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return fileName;
     return dialog.selectedFiles().first();

@@ -10,14 +10,13 @@
 #include "platform/screen_units.h"
 #include "platform/settings_keys.h"
 #include "platform/settings_store.h"
+#include "platform/window_fit.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace cssbuilder
@@ -58,9 +57,11 @@ CssBuilderWindow::CssBuilderWindow(const platform::Messages& messages, PreviewEn
     setObjectName(QStringLiteral("fcss"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("CSS Builder"));
-    resize(platform::twipsToPixels(kClientWidthTwips), platform::twipsToPixels(kClientHeightTwips));
     platform::setBackColor(this, kWindowColour);
     c_ = buildControls(this, engine);
+    designedSize_ =
+        QSize(platform::twipsToPixels(kClientWidthTwips), platform::twipsToPixels(kClientHeightTwips));
+    resize(designedSize_);
     connectHandlers();
     Form_Load();
 }
@@ -71,7 +72,8 @@ void CssBuilderWindow::Form_Load()
     const QString folder = platform::withTrailingSeparator(platform::programFolder());
     writeStartFiles(folder);
     c_.wb->navigate(htm_file_);
-    centreOnScreen();
+    // Centred on the screen, within its free area.
+    platform::fitCentred(this, designedSize_);
     look_style_ = storedLook();
     apply_look(this, look_style_);
     QDir::setCurrent(folder);
@@ -119,13 +121,15 @@ void CssBuilderWindow::writeFile(const QString& path, const QStringList& lines)
     messages_.show(message, this);
 }
 
-void CssBuilderWindow::centreOnScreen()
+void CssBuilderWindow::showEvent(QShowEvent* event)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    QWidget::showEvent(event);
+    if (fittedAfterShow_)
         return;
-    const QRect area = screen->geometry();
-    move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height()) / 2));
+    fittedAfterShow_ = true;
+    // Once the window manager has framed the window, a frame that pushes it past the
+    // screen's edge has it fitted again.
+    new platform::FrameFit(this, [this] { platform::fitCentred(this, designedSize_); });
 }
 
 void CssBuilderWindow::fin_Click(int)

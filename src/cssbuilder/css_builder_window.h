@@ -51,12 +51,12 @@ protected:
     // Escape closes the window as its Exit button does, once no control of it (an open
     // list, say) has taken the key.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
     void fillLists();
     void writeStartFiles(const QString& folder);
-    void centreOnScreen();
     void connectHandlers();
     StyleValues currentValues() const;
     void writeFile(const QString& path, const QStringList& lines);
@@ -64,6 +64,8 @@ private:
     const platform::Messages& messages_;
     BuilderControls c_;
     int look_style_ = 0;
+    QSize designedSize_;
+    bool fittedAfterShow_ = false;
     QString htm_file_;
     QString css_file_;
     QStringList web_colors_;

@@ -1,5 +1,7 @@
 #include "platform/user_feedback.h"
 
+#include "platform/window_fit.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -85,6 +87,8 @@ void Messages::show(const QString& text, QWidget* parent) const
     const QSize most(room.width() * 9 / 10, room.height() * 9 / 10);
     box.setMaximumSize(most);
     box.resize(box.sizeHint().boundedTo(most));
+    // With the frame the window manager adds, the box may still reach past the screen's edge.
+    keepOnScreen(&box);
     box.exec();
 }
 

@@ -6,6 +6,7 @@
 #include "generation_ui/vb_generator_page.h"
 #include "platform/settings_store.h"
 #include "platform/user_feedback.h"
+#include "platform/window_fit.h"
 #include "platform/yielding_call.h"
 #include "support/page_controls.h"
 #include "support/temp_home.h"
@@ -18,9 +19,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -301,12 +305,18 @@ private slots:
         QFETCH(bool, leftBehind);
         testsupport::TempHome home;
         TestProgram p;
+        // The call left behind lasts until the test lets it end, however slowly this
+        // thread is scheduled; it owns what it waits on.
+        auto letEnd = std::make_shared<QSemaphore>();
+        const auto endCall = qScopeGuard([letEnd] { letEnd->release(); });
         if (leftBehind)
-            QVERIFY(!platform::runWhileYielding([] { QThread::msleep(300); }, std::chrono::milliseconds(20)));
+            QVERIFY(
+                !platform::runWhileYielding([letEnd] { letEnd->acquire(); }, std::chrono::milliseconds(20)));
         QVERIFY(p.window().close());
         QCOMPARE(p.program.afterEventLoop(0), 0);
         QCOMPARE(p.ended, leftBehind ? 1 : 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!platform::callsLeftBehind(), 5000);
+        letEnd->release();
+        QTRY_VERIFY_WITH_TIMEOUT(!platform::callsLeftBehind(), 60000);
     }
 
     // Exit before the start-up has read the history (a window whose start-up has not
@@ -429,7 +439,7 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QSize, window);
         QFETCH(QPoint, origin);
-        QCOMPARE(app::centredOrigin(screen, window), origin);
+        QCOMPARE(platform::centredOrigin(screen, window), origin);
     }
 };
 

@@ -157,6 +157,12 @@ private slots:
         QVERIFY(vb.tdn->count() > 0);
         vb.tadd[0]->click();
         vb.pn->setText(out.path() + '/');
+        // A first run opens the connections the run reads columns on. The second then meets
+        // the stopped server in a call with a time limit wherever it first waits, never in a
+        // login, which a frozen server holds for good.
+        vb.Command11->click();
+        QCOMPARE(messages_.size(), 1);
+        messages_.clear();
 
         QTimer::singleShot(0, [&] { server.pause(); });
         vb.Command11->click();

@@ -1,10 +1,13 @@
 // The main window on the screen it opens on: it fits the screen's free area, and every
 // control of every page, of the floating panels and of the status bar can be brought into
-// view there. CTest runs this file on several screen sizes, offscreen and on an X server
-// with a window manager that frames the window (see tests/CMakeLists.txt).
+// view there; so do the style-sheet builder and the dialogs. CTest runs this file on several
+// screen sizes, offscreen and on an X server with a window manager that frames the windows
+// (see tests/CMakeLists.txt).
 #include "app/main_window.h"
 #include "app/screen_fit.h"
+#include "cssbuilder/css_builder_window.h"
 #include "platform/user_feedback.h"
+#include "platform/window_fit.h"
 #include "support/page_controls.h"
 #include "window_fixture.h"
 
@@ -12,11 +15,13 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +117,53 @@ ServerView serverView(const QWidget* window)
     return view;
 }
 
+QString rectText(const QRect& rect, const QRect& area)
+{
+    return QStringLiteral("%1,%2 %3x%4 on %5x%6")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(area.width())
+        .arg(area.height());
+}
+
+// Empty when the top-level `window` lies on its screen's free area, frame included, as Qt
+// sees it and, on an X server, as the server holds it once the window manager has framed
+// the window; else what lies off it.
+QString offScreenPart(QWidget* window)
+{
+    const QRect area = window->screen()->availableGeometry();
+    if (onXServer()) {
+        // The manager frames the window a moment after it shows, and applies the window's
+        // last fit a moment after the window asked.
+        QDeadlineTimer deadline(10000);
+        while (platform::frameOf(window).isNull() && !deadline.hasExpired())
+            QTest::qWait(25);
+        if (platform::frameOf(window).isNull())
+            return QStringLiteral("the window manager gave the window no frame");
+        while (!area.contains(window->frameGeometry()) && !deadline.hasExpired())
+            QTest::qWait(25);
+    }
+    if (!area.contains(window->frameGeometry()))
+        return QStringLiteral("window ") + rectText(window->frameGeometry(), area);
+    if (!onXServer())
+        return {};
+    // The X server sees the whole frame, title bar and borders, on the free area too.
+    ServerView seen = serverView(window);
+    for (QDeadlineTimer deadline(10000); !seen.workArea.contains(seen.frame) && !deadline.hasExpired();) {
+        QTest::qWait(50);
+        seen = serverView(window);
+    }
+    if (seen.frame.isNull())
+        return QStringLiteral("xwininfo or xprop gave no frame");
+    if (seen.frame.height() <= window->height() * window->devicePixelRatio())
+        return QStringLiteral("the window has no frame");
+    if (!seen.workArea.contains(seen.frame))
+        return QStringLiteral("frame ") + rectText(seen.frame, seen.workArea);
+    return {};
+}
+
 } // namespace
 
 class WindowFitTest : public QObject
@@ -150,44 +202,22 @@ private slots:
         // On an X server the window manager frames the window a moment after it shows, and
         // the window fits itself again then.
         if (onXServer()) {
-            QTRY_VERIFY_WITH_TIMEOUT(!app::frameOf(&w()).isNull(), 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(screenArea().contains(w().geometry().marginsAdded(app::frameOf(&w()))),
-                                     10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!platform::frameOf(&w()).isNull(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                screenArea().contains(w().geometry().marginsAdded(platform::frameOf(&w()))), 10000);
         }
         QCoreApplication::processEvents();
     }
-    void cleanup() { fixture.reset(); }
+    void cleanup()
+    {
+        delete fixture->program().session().builderWindow().data();
+        fixture.reset();
+    }
 
     void windowFitsTheScreen()
     {
-        QVERIFY2(screenArea().contains(w().frameGeometry()),
-                 qPrintable(QStringLiteral("window %1,%2 %3x%4 on %5x%6")
-                                .arg(w().frameGeometry().x())
-                                .arg(w().frameGeometry().y())
-                                .arg(w().frameGeometry().width())
-                                .arg(w().frameGeometry().height())
-                                .arg(screenArea().width())
-                                .arg(screenArea().height())));
-        // The X server sees the whole frame, title bar and borders, on the free area too.
-        if (onXServer()) {
-            // The manager applies the window's last fit a moment after the window asked.
-            ServerView seen = serverView(&w());
-            for (QDeadlineTimer deadline(10000);
-                 !seen.workArea.contains(seen.frame) && !deadline.hasExpired();) {
-                QTest::qWait(50);
-                seen = serverView(&w());
-            }
-            QVERIFY2(!seen.frame.isNull(), "xwininfo or xprop gave no frame");
-            QVERIFY2(seen.frame.height() > w().height() * w().devicePixelRatio(), "the window has no frame");
-            QVERIFY2(seen.workArea.contains(seen.frame),
-                     qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
-                                    .arg(seen.frame.x())
-                                    .arg(seen.frame.y())
-                                    .arg(seen.frame.width())
-                                    .arg(seen.frame.height())
-                                    .arg(seen.workArea.width())
-                                    .arg(seen.workArea.height())));
-        }
+        const QString offScreen = offScreenPart(&w());
+        QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen));
         // Where the designed size fits, the window has it and nothing needs scrolling.
         const QSize designed = QSize(1010, 740).expandedTo(w().sizeHint());
         const QSize frame = w().frameGeometry().size() - w().size();
@@ -344,6 +374,65 @@ private slots:
         QCOMPARE(path->cursorPosition(), int(path->text().size()));
     }
 
+    // The style-sheet builder, a window of its own, opens on the screen too: at its designed
+    // size where that fits, else smaller, with every control in view or scrolled into it.
+    void builderFitsTheScreen()
+    {
+        w().Command_Click(4);
+        QWidget* builder = fixture->program().session().builderWindow().data();
+        QVERIFY(builder);
+        QVERIFY(QTest::qWaitForWindowExposed(builder));
+        const QString offScreen = offScreenPart(builder);
+        QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen));
+
+        const QSize designed(908, 697); // 13620 x 10455 twips
+        const QSize frame = builder->frameGeometry().size() - builder->size();
+        if (screenArea().width() >= designed.width() + frame.width() &&
+            screenArea().height() >= designed.height() + frame.height())
+            QCOMPARE(builder->size(), designed);
+
+        const QList<QWidget*> controls = shownControls(builder);
+        QVERIFY(controls.size() > 50);
+        const QRect client = globalRect(builder) & screenArea();
+        for (QWidget* control : controls) {
+            // The options scroll within their column.
+            QWidget* viewport = control->parentWidget();
+            while (viewport && !qobject_cast<QScrollArea*>(viewport->parentWidget()))
+                viewport = viewport->parentWidget();
+            if (viewport)
+                static_cast<QScrollArea*>(viewport->parentWidget())->ensureWidgetVisible(control, 0, 0);
+            const QSize whole = viewport ? control->size().boundedTo(viewport->size()) : control->size();
+            const QRect seen = seenPart(control, client);
+            QVERIFY2(seen.width() >= whole.width() && seen.height() >= whole.height(),
+                     qPrintable(QStringLiteral("%1: %2x%3 of %4x%5 seen")
+                                    .arg(control->objectName())
+                                    .arg(seen.width())
+                                    .arg(seen.height())
+                                    .arg(control->width())
+                                    .arg(control->height())));
+        }
+    }
+
+    // The Access file dialog opens on the screen, however low its window sits.
+    void fileDialogStaysOnScreen()
+    {
+        w().Command_Click(2);
+        w().move(w().x(), screenArea().bottom() + 1 - w().frameGeometry().height());
+        QString offScreen = QStringLiteral("no dialog opened");
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            offScreen = offScreenPart(dialog);
+            dialog->reject();
+        });
+        auto* open = w().findChild<QPushButton*>(QStringLiteral("Command15"));
+        QVERIFY(open);
+        scroller()->ensureWidgetVisible(open);
+        open->click();
+        QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen));
+    }
+
     // A run's long problem list: the box opens within the screen with its details pane
     // showing, however low its window sits.
     void messageBoxWithDetailsStaysOnScreen()
@@ -354,11 +443,13 @@ private slots:
                 QStringLiteral("Table %1: the column \"Name\" has no type the generator knows").arg(i));
         w().move(w().x(), screenArea().bottom() + 1 - w().frameGeometry().height());
         QRect opened;
+        QString offScreen;
         bool detailsShown = false;
         QTimer::singleShot(0, this, [&] {
             QWidget* box = QApplication::activeModalWidget();
             if (!box)
                 return;
+            offScreen = offScreenPart(box);
             opened = box->frameGeometry();
             const auto* details = box->findChild<QWidget*>(QStringLiteral("messageDetails"));
             detailsShown = details && details->isVisible();
@@ -367,6 +458,7 @@ private slots:
         platform::Messages().show(problems.join(QLatin1Char('\n')), &w());
         QVERIFY(!opened.isNull());
         QVERIFY(detailsShown);
+        QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen));
         QVERIFY2(screenArea().contains(opened), qPrintable(QStringLiteral("box %1..%2 on %3")
                                                                .arg(opened.top())
                                                                .arg(opened.bottom())

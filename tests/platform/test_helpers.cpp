@@ -5,6 +5,7 @@
 #include "platform/static_edge.h"
 #include "platform/text_file.h"
 #include "platform/user_feedback.h"
+#include "platform/window_fit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -212,6 +213,32 @@ private slots:
         QCOMPARE(shown.size(), qMin(lines, kShownMessageLines + 1));
         QCOMPARE(shown.mid(0, kShownMessageLines), all.mid(0, kShownMessageLines));
         QCOMPARE(texts.detailedText, details ? text : QString());
+    }
+
+    // A dialog brought back onto the screen's free area moves no further than it must; one
+    // larger than the area shows its top-left part (its title bar).
+    void dialogsMoveOntoTheScreen_data()
+    {
+        QTest::addColumn<QRect>("outer"); // the dialog with its frame
+        QTest::addColumn<QPoint>("placed");
+        // A free area below a 30-pixel panel.
+        QTest::newRow("within") << QRect(100, 100, 400, 300) << QPoint(100, 100);
+        QTest::newRow("past the bottom") << QRect(100, 600, 400, 300) << QPoint(100, 500);
+        QTest::newRow("past the right") << QRect(900, 100, 400, 300) << QPoint(880, 100);
+        QTest::newRow("above, under the panel") << QRect(100, 10, 400, 300) << QPoint(100, 30);
+        QTest::newRow("left of the screen") << QRect(-50, 100, 400, 300) << QPoint(0, 100);
+        QTest::newRow("taller than the area") << QRect(100, 300, 400, 900) << QPoint(100, 30);
+        QTest::newRow("wider than the area") << QRect(500, 100, 1500, 300) << QPoint(0, 100);
+    }
+    void dialogsMoveOntoTheScreen()
+    {
+        QFETCH(QRect, outer);
+        QFETCH(QPoint, placed);
+        const QRect available(0, 30, 1280, 770);
+        QCOMPARE(placedWithin(available, outer), placed);
+        const QSize size = fittedWindowSize(outer.size(), available.size(), QSize(0, 0));
+        if (size == outer.size())
+            QVERIFY(available.contains(QRect(placedWithin(available, outer), size)));
     }
 
     // What stands at a generated file's name: a regular file, or a link to one, is written;

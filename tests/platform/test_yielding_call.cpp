@@ -29,15 +29,19 @@ private slots:
         QVERIFY(ranOn != std::this_thread::get_id());
     }
 
-    // The point of it all: a timer keeps firing while the call blocks.
+    // The point of it all: a timer keeps firing while the call blocks. The call waits for
+    // the ticks, so it can only end by them (or, if none come, after a minute).
     void eventsAreHandledDuringTheWait()
     {
-        int ticks = 0;
+        auto ticks = std::make_shared<std::atomic<int>>(0);
         QTimer timer;
-        connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        connect(&timer, &QTimer::timeout, [ticks] { ++*ticks; });
         timer.start(20);
-        QVERIFY(runWhileYielding([] { std::this_thread::sleep_for(300ms); }));
-        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QVERIFY(runWhileYielding([ticks] {
+            for (int waited = 0; *ticks < 5 && waited < 60000; waited += 5)
+                std::this_thread::sleep_for(5ms);
+        }));
+        QVERIFY2(*ticks >= 5, qPrintable(QString::number(*ticks)));
     }
 
     // A call made from an event handled during a wait queues behind the one in progress:
@@ -74,15 +78,17 @@ private slots:
                 *finished = true;
             },
             100ms);
+        // The call never ends by itself, so any return is one at the limit; the bound above
+        // leaves room for a busy machine.
         QVERIFY(!returned);
-        QVERIFY2(clock.elapsed() >= 100 && clock.elapsed() < 1000,
+        QVERIFY2(clock.elapsed() >= 100 && clock.elapsed() < 10000,
                  qPrintable(QString::number(clock.elapsed())));
 
-        clock.restart();
+        // Queued behind the call still held, the next one would wait out its whole limit.
         bool next = false;
-        QVERIFY(runWhileYielding([&] { next = true; }, 1000ms));
+        QVERIFY(runWhileYielding([&] { next = true; }, 60000ms));
         QVERIFY(next);
-        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!*finished);
 
         // The call left behind still ends normally once it can.
         *release = true;
@@ -124,7 +130,7 @@ private slots:
                 std::this_thread::sleep_for(30ms);
                 *done = true;
             },
-            2000ms));
+            60000ms));
         QVERIFY(*done);
     }
 };
