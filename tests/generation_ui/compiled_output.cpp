@@ -176,8 +176,9 @@ private slots:
         compileAll();
     }
 
-    // The shop on both servers, and every column type the type tables map; on PostgreSQL
-    // also the stored-procedure run, whose data access module is the package access.
+    // The shop on both servers and every column type the type tables map; on PostgreSQL also a
+    // table name in two schemas, and the stored-procedure run, whose data access module is the
+    // package access.
     void serverOutput()
     {
         bool any = false;
@@ -189,6 +190,11 @@ private slots:
             addDatabase({QStringLiteral("PgTypes"),
                          testsupport::pgFixture(QStringLiteral("compile/types_pg.sql")),
                          {"every_type", "Option"}},
+                        /*storedProcedures=*/true);
+            // One table name in two schemas: the code is that of the table the name reaches.
+            addDatabase({QStringLiteral("PgTwoSchemas"),
+                         testsupport::pgFixture(QStringLiteral("orders_two_schemas_pg.sql")),
+                         {"customers", "orders"}},
                         /*storedProcedures=*/true);
             any = true;
         }
