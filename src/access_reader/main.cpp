@@ -16,7 +16,10 @@
 #include <QDataStream>
 #include <QFile>
 
+#include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <langinfo.h>
 #include <unistd.h>
 
 using namespace platform::ado;
@@ -55,6 +58,16 @@ Status readRows(QDataStream& in)
     return status;
 }
 
+// The driver manager and the driver turn names into bytes by the locale's character set, and
+// the program's names are UTF-8: under another locale (C, say) a name beyond ASCII comes out
+// as one the driver cannot parse.
+void readNamesInUtf8()
+{
+    setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,6 +77,7 @@ int main(int argc, char** argv)
     if (answer < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
         return 3;
     readAccessFilesInThisProcess();
+    readNamesInUtf8();
     const QString what = argc == 2 ? QString::fromLatin1(argv[1]) : QString();
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
