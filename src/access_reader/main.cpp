@@ -3,20 +3,21 @@
 // through the program's own connection code.
 //
 //     quillmere-access-reader --catalogue   the file's catalogue, and a connection opened on it
-//     quillmere-access-reader --rows        every row of a query read by a cursor, nothing kept
+//     quillmere-access-reader --table       every row of a table, streamed as it is read
 //
 // The request comes on standard input (the ODBC string may hold a password): the ODBC string
-// and the file, and for --rows the query and its table. The answer is one message on
-// standard output; the library's own lines go to standard error, where the program counts
-// them.
+// and the file; for --table the file and the table.
+// The answer is one message on standard output (for --table, frames of rows as the program
+// reads them); the library's own lines go to standard error, where the program counts them.
 #include "platform/ado/access_catalogue_wire.h"
 #include "platform/ado/access_helper.h"
-#include "platform/ado/row_cursor.h"
+#include "platform/ado/access_table_reader.h"
 
 #include <QDataStream>
 #include <QFile>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <langinfo.h>
@@ -38,24 +39,6 @@ Status readCatalogue(QDataStream& in, AccessCatalogue* catalogue)
         return read;
     Connection db;
     return db.open(odbcString);
-}
-
-Status readRows(QDataStream& in)
-{
-    QString odbcString, sql, path, table;
-    in >> odbcString >> sql >> path >> table;
-    if (in.status() != QDataStream::Ok)
-        return Status::failure(QStringLiteral("the request to the reader of Access files was cut short"));
-    Connection db;
-    Status status = db.open(odbcString, ResultReading::OnDemand);
-    std::unique_ptr<RowCursor> cursor;
-    if (status.ok)
-        status = db.openCursor(sql, &cursor);
-    while (status.ok && cursor && !cursor->atEnd()) {
-        QList<QStringList> rows;
-        status = cursor->fetch(500, &rows);
-    }
-    return status;
 }
 
 // The driver manager and the driver turn names into bytes by the locale's character set, and
@@ -87,10 +70,16 @@ int main(int argc, char** argv)
     Status read;
     if (what == QLatin1String("--catalogue"))
         read = readCatalogue(request, &catalogue);
-    else if (what == QLatin1String("--rows"))
-        read = readRows(request);
-    else {
-        std::fprintf(stderr, "usage: %s --catalogue | --rows, the request on standard input\n", argv[0]);
+    else if (what == QLatin1String("--table")) {
+        QString path, table;
+        request >> path >> table;
+        // A program that stops reading ends the stream: the write fails, the reader ends.
+        std::signal(SIGPIPE, SIG_IGN);
+        if (request.status() == QDataStream::Ok)
+            (void)streamAccessTable(path, table, answer);
+        return 0;
+    } else {
+        std::fprintf(stderr, "usage: %s --catalogue | --table, the request on standard input\n", argv[0]);
         return 2;
     }
     std::fflush(stdout);

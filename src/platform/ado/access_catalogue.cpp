@@ -2,7 +2,9 @@
 // functions so that the schema rowsets are built from it as from any driver's answers.
 #include "platform/ado/access_catalogue.h"
 #include "platform/ado/access_helper.h"
+#include "platform/ado/access_row_stream.h"
 #include "platform/ado/connection_attributes.h"
+#include "platform/ado/row_cursor.h"
 #include "platform/yielding_call.h"
 
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 
 #include <mdbtools.h>
 #include <odbcinst.h>
+#include <sys/stat.h>
 
 namespace platform::ado
 {
@@ -261,12 +264,16 @@ bool isMdbToolsDriver(const QString& driver)
            driver.contains(QLatin1String("mdbodbc"), Qt::CaseInsensitive);
 }
 
-// The catalogue, read by the helper, or here when this is the helper.
+// The catalogue, read by the helper, or here when this is the helper. The file's identity is
+// taken first: a change during the read shows at the next check.
 Status readCatalogueOf(const QString& odbcString, const QString& path, AccessCatalogue* out)
 {
-    return readsAccessFilesInThisProcess()
-               ? readAccessCatalogue(path, out)
-               : readAccessCatalogueApart(odbcString, path, kAccessReadLimit, out);
+    const AccessFileIdentity identity = accessFileIdentity(path);
+    const Status read = readsAccessFilesInThisProcess()
+                            ? readAccessCatalogue(path, out)
+                            : readAccessCatalogueApart(odbcString, path, kAccessReadLimit, out);
+    out->identity = identity;
+    return read;
 }
 
 } // namespace
@@ -451,23 +458,60 @@ const AccessTable* accessTableRead(const AccessCatalogue& catalogue, const QStri
     return nullptr;
 }
 
-Status accessRowsReadable(Connection::Impl& connection, const AccessTable& table, const QString& sql)
+AccessFileIdentity accessFileIdentity(const QString& path)
 {
-    if (readsAccessFilesInThisProcess())
+    struct stat info {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
-    if (const auto known = connection.accessRowsRead.constFind(table.name);
-        known != connection.accessRowsRead.constEnd())
-        return *known;
+    return {quint64(info.st_ino), quint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, true};
+}
+
+Status recheckChangedAccessFile(Connection::Impl& connection)
+{
+    std::shared_ptr<const AccessCatalogue> known;
+    if (readsAccessFilesInThisProcess() || !accessCatalogueOf(connection, &known).ok)
+        return {};
+    const QString path = accessFileOf(connection.odbcString);
+    if (accessFileIdentity(path) == known->identity)
+        return {};
+    auto catalogue = std::make_shared<AccessCatalogue>();
     auto status = std::make_shared<Status>();
-    const QString odbcString = connection.odbcString, name = table.name;
-    runWhileYielding([status, odbcString, sql, name] {
-        *status = checkAccessRowsApart(odbcString, sql, name, kAccessRowsReadLimit);
+    const QString odbcString = connection.odbcString;
+    runWhileYielding([catalogue, status, odbcString, path] {
+        *status = readCatalogueOf(odbcString, path, catalogue.get());
     });
     if (!status->ok)
-        *status =
-            Status::failure(QStringLiteral("the rows of %1 cannot be read: %2").arg(name, status->message));
-    connection.accessRowsRead.insert(name, *status);
-    return *status;
+        return Status::failure(QStringLiteral("%1 changed since it was opened and cannot be read: %2")
+                                   .arg(path, status->message));
+    connection.accessCatalogue = catalogue;
+    return {};
+}
+
+Status openAccessTableRows(Connection::Impl& connection, const AccessTable& table,
+                           std::unique_ptr<RowCursor>* out)
+{
+    out->reset();
+    const QString path = accessFileOf(connection.odbcString), name = table.name;
+    auto stream = std::make_shared<std::unique_ptr<AccessRowStream>>();
+    auto status = std::make_shared<Status>();
+    runWhileYielding(
+        [stream, status, path, name] { *status = AccessRowStream::open(path, name, stream.get()); });
+    if (!status->ok)
+        return *status;
+    struct Source : RowCursor::RowSource {
+        std::unique_ptr<AccessRowStream> stream;
+        Status fetch(int count, QList<QStringList>* rows, bool* end) override
+        {
+            return stream->fetch(count, rows, end);
+        }
+    };
+    auto source = std::make_unique<Source>();
+    source->stream = std::move(*stream);
+    QList<Field> fields = source->stream->fields();
+    *out = RowCursor::fromSource(std::move(source), std::move(fields));
+    return {};
 }
 
 bool accessDiscoveryFields(const AccessCatalogue& catalogue, const QString& sql, const QString& quote,

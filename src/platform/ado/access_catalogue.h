@@ -37,9 +37,19 @@ struct AccessTable {
     QList<AccessIndex> indexes;
 };
 
+// What tells a file from the same file changed or replaced since it was read.
+struct AccessFileIdentity {
+    quint64 inode = 0, size = 0;
+    qint64 modifiedNs = 0;
+    bool exists = false;
+    bool operator==(const AccessFileIdentity&) const = default;
+};
+AccessFileIdentity accessFileIdentity(const QString& path);
+
 struct AccessCatalogue {
     QList<AccessTable> tables; // in the file's catalogue order
     QList<AccessRelation> relations;
+    AccessFileIdentity identity; // of the file as the program last had it read
 
     // The table of that name, exactly or else ignoring case (Jet's names ignore case).
     const AccessTable* table(const QString& name) const;
@@ -85,10 +95,13 @@ Status readAccessCatalogueFirst(const QString& odbcString, std::shared_ptr<const
 const AccessTable* accessTableRead(const AccessCatalogue& catalogue, const QString& sql,
                                    const QString& quote);
 
-// Whether the helper could read every row of `table` with `sql` (a statement that reads all
-// of it), as the driver will read them here; asked once per connection and table: the
-// driver's reads of a damaged table would crash or never end.
-Status accessRowsReadable(Connection::Impl& connection, const AccessTable& table, const QString& sql);
+// Before any read of rows: when the file is no longer the one the catalogue was read from
+// (changed in place, or replaced), the reader reads it again, and the connection keeps the
+// new catalogue; a file it cannot read gives the reason, naming it.
+Status recheckChangedAccessFile(Connection::Impl& connection);
+// A cursor over every row of `table`, streamed by the reader program.
+Status openAccessTableRows(Connection::Impl& connection, const AccessTable& table,
+                           std::unique_ptr<RowCursor>* out);
 
 // The fields of a column-discovery statement ("SELECT * from <table>") that names a table of
 // the catalogue, with no text after the name; false for any other statement.

@@ -142,14 +142,4 @@ Status readAccessCatalogueApart(const QString& odbcString, const QString& path,
     return runReader(path, {QStringLiteral("--catalogue")}, request, limit, out);
 }
 
-Status checkAccessRowsApart(const QString& odbcString, const QString& sql, const QString& table,
-                            std::chrono::milliseconds limit)
-{
-    const QString path = accessFileOf(odbcString);
-    QByteArray request;
-    QDataStream s(&request, QIODevice::WriteOnly);
-    s << odbcString << sql << path << table;
-    return runReader(path, {QStringLiteral("--rows")}, request, limit, nullptr);
-}
-
 } // namespace platform::ado

@@ -1,7 +1,6 @@
 #include "platform/ado/row_cursor.h"
 
 #include "platform/ado/access_queries.h"
-#include "platform/ado/access_stored_values.h"
 #include "platform/ado/connection_impl.h"
 #include "platform/yielding_call.h"
 
@@ -25,8 +24,6 @@ struct RowCursor::State {
     // The statement goes before the connection handle it was made on.
     std::shared_ptr<Link> link;
     odbc::Statement statement;
-    // On an Access table: its values as the file stores them, where the driver's text is wrong.
-    std::unique_ptr<AccessStoredValues> stored;
 };
 
 struct RowCursor::Derived {
@@ -90,11 +87,20 @@ std::unique_ptr<RowCursor> RowCursor::derived(std::unique_ptr<RowCursor> source,
     return cursor;
 }
 
+std::unique_ptr<RowCursor> RowCursor::fromSource(std::unique_ptr<RowSource> source, QList<Field> fields)
+{
+    std::unique_ptr<RowCursor> cursor(new RowCursor(nullptr));
+    cursor->fields_ = std::move(fields);
+    cursor->source_ = std::move(source);
+    return cursor;
+}
+
 void RowCursor::finish()
 {
     atEnd_ = true;
     state_.reset();
     derived_.reset();
+    source_.reset();
 }
 
 Status RowCursor::fetchDerived(int count, QList<QStringList>* rows)
@@ -169,6 +175,15 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
     if (atEnd_)
         return {};
     Status status;
+    if (source_) {
+        waitForDriver([&] {
+            bool end = false;
+            status = source_->fetch(count, rows, &end);
+            if (!status.ok || end)
+                finish();
+        });
+        return status;
+    }
     waitForDriver([&] {
         for (int n = 0; n < count && !atEnd_; ++n) {
             QStringList row;
@@ -178,11 +193,8 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
                 failedWith(&status, read);
             else if (end)
                 finish();
-            else {
-                if (state_->stored && !state_->stored->fillNext(&row))
-                    state_->stored.reset();
+            else
                 rows->append(std::move(row));
-            }
         }
     });
     return status;
@@ -191,9 +203,9 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
 Status RowCursor::readToEnd(qint64* read)
 {
     *read = 0;
-    while (derived_ && !atEnd_) {
+    while ((derived_ || source_) && !atEnd_) {
         QList<QStringList> rows;
-        const Status status = fetchDerived(kSourceChunk, &rows);
+        const Status status = derived_ ? fetchDerived(kSourceChunk, &rows) : fetch(kSourceChunk, &rows);
         *read += rows.size();
         if (!status.ok)
             return status;
@@ -222,9 +234,15 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
         return Status::failure(QStringLiteral("the connection is not open"));
     // The MDBTools driver cannot sort and filters wrongly: its rows are filtered and sorted
     // here, with the column types of the file.
-    std::shared_ptr<const AccessCatalogue> catalogue;
-    const AccessTable* accessTable = nullptr;
-    if (isAccessConnection(*impl_) && accessCatalogueOf(*impl_, &catalogue).ok) {
+    // An Access file's rows are read by the reader program alone, from the file as it is now.
+    if (isAccessConnection(*impl_)) {
+        const Status checked = recheckChangedAccessFile(*impl_);
+        if (!checked.ok)
+            return checked;
+        std::shared_ptr<const AccessCatalogue> catalogue;
+        const Status read = accessCatalogueOf(*impl_, &catalogue);
+        if (!read.ok)
+            return read;
         AccessQueryPlan plan;
         Status refused;
         if (planAccessQuery(*catalogue, sql, impl_->identifierQuote, &plan, &refused)) {
@@ -237,14 +255,11 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
         }
         if (!refused.ok)
             return refused;
-        accessTable = accessTableRead(*catalogue, sql, impl_->identifierQuote);
-        if (accessTable) {
-            const Status readable = accessRowsReadable(*impl_, *accessTable, sql);
-            if (!readable.ok)
-                return readable;
-        }
+        if (const AccessTable* table = accessTableRead(*catalogue, sql, impl_->identifierQuote))
+            return openAccessTableRows(*impl_, *table, out);
+        return Status::failure(
+            QStringLiteral("the rows of \"%1\" cannot be read from an Access file").arg(sql));
     }
-    const QString accessFile = accessTable ? accessFileOf(impl_->odbcString) : QString();
     std::unique_ptr<RowCursor::State> state;
     QList<Field> fields;
     Status status;
@@ -262,8 +277,6 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
             status = state->statement.failure(QStringLiteral("the statement failed"));
         else
             status = odbc::describeColumns(state->statement, &fields);
-        if (status.ok && accessTable)
-            state->stored = AccessStoredValues::open(accessFile, *accessTable);
         if (!status.ok && !lost)
             lost = odbc::connectionLost(SQL_HANDLE_STMT, state->statement.handle(), state->link->dbc);
     });
