@@ -65,18 +65,19 @@ int main(int argc, char** argv)
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return 3;
-    QDataStream request(input.readAll());
+    const QByteArray asked = input.readAll();
+    QDataStream request(asked);
     AccessCatalogue catalogue;
     Status read;
     if (what == QLatin1String("--catalogue"))
         read = readCatalogue(request, &catalogue);
     else if (what == QLatin1String("--table")) {
-        QString path, table;
-        request >> path >> table;
+        RowStreamRequest rows;
         // A program that stops reading ends the stream: the write fails, the reader ends.
         std::signal(SIGPIPE, SIG_IGN);
-        if (request.status() == QDataStream::Ok)
-            (void)streamAccessTable(path, table, answer);
+        if (!fromRequestMessage(asked, &rows))
+            return 2;
+        (void)streamAccessTable(rows, answer);
         return 0;
     } else {
         std::fprintf(stderr, "usage: %s --catalogue | --table, the request on standard input\n", argv[0]);

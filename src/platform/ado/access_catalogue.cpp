@@ -264,9 +264,10 @@ bool isMdbToolsDriver(const QString& driver)
            driver.contains(QLatin1String("mdbodbc"), Qt::CaseInsensitive);
 }
 
-// The catalogue, read by the helper, or here when this is the helper. The file's identity is
-// taken first: a change during the read shows at the next check.
-Status readCatalogueOf(const QString& odbcString, const QString& path, AccessCatalogue* out)
+} // namespace
+
+// The file's identity is taken first: a change during the read shows at the next check.
+Status readAccessCatalogueOf(const QString& odbcString, const QString& path, AccessCatalogue* out)
 {
     const AccessFileIdentity identity = accessFileIdentity(path);
     const Status read = readsAccessFilesInThisProcess()
@@ -275,8 +276,6 @@ Status readCatalogueOf(const QString& odbcString, const QString& path, AccessCat
     out->identity = identity;
     return read;
 }
-
-} // namespace
 
 bool namesAccessDriver(const QString& odbcString)
 {
@@ -414,7 +413,7 @@ Status accessCatalogueOf(Connection::Impl& connection, std::shared_ptr<const Acc
         const QString path = accessFileOf(connection.odbcString);
         const QString odbcString = connection.odbcString;
         runWhileYielding([catalogue, status, odbcString, path] {
-            *status = readCatalogueOf(odbcString, path, catalogue.get());
+            *status = readAccessCatalogueOf(odbcString, path, catalogue.get());
         });
         connection.accessCatalogue = catalogue;
         connection.accessFailure = *status;
@@ -429,7 +428,7 @@ Status readAccessCatalogueFirst(const QString& odbcString, std::shared_ptr<const
     if (!namesAccessDriver(odbcString))
         return {};
     auto catalogue = std::make_shared<AccessCatalogue>();
-    const Status read = readCatalogueOf(odbcString, accessFileOf(odbcString), catalogue.get());
+    const Status read = readAccessCatalogueOf(odbcString, accessFileOf(odbcString), catalogue.get());
     if (read.ok)
         *out = std::move(catalogue);
     return read;
@@ -466,52 +465,6 @@ AccessFileIdentity accessFileIdentity(const QString& path)
         return {};
     return {quint64(info.st_ino), quint64(info.st_size),
             qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, true};
-}
-
-Status recheckChangedAccessFile(Connection::Impl& connection)
-{
-    std::shared_ptr<const AccessCatalogue> known;
-    if (readsAccessFilesInThisProcess() || !accessCatalogueOf(connection, &known).ok)
-        return {};
-    const QString path = accessFileOf(connection.odbcString);
-    if (accessFileIdentity(path) == known->identity)
-        return {};
-    auto catalogue = std::make_shared<AccessCatalogue>();
-    auto status = std::make_shared<Status>();
-    const QString odbcString = connection.odbcString;
-    runWhileYielding([catalogue, status, odbcString, path] {
-        *status = readCatalogueOf(odbcString, path, catalogue.get());
-    });
-    if (!status->ok)
-        return Status::failure(QStringLiteral("%1 changed since it was opened and cannot be read: %2")
-                                   .arg(path, status->message));
-    connection.accessCatalogue = catalogue;
-    return {};
-}
-
-Status openAccessTableRows(Connection::Impl& connection, const AccessTable& table,
-                           std::unique_ptr<RowCursor>* out)
-{
-    out->reset();
-    const QString path = accessFileOf(connection.odbcString), name = table.name;
-    auto stream = std::make_shared<std::unique_ptr<AccessRowStream>>();
-    auto status = std::make_shared<Status>();
-    runWhileYielding(
-        [stream, status, path, name] { *status = AccessRowStream::open(path, name, stream.get()); });
-    if (!status->ok)
-        return *status;
-    struct Source : RowCursor::RowSource {
-        std::unique_ptr<AccessRowStream> stream;
-        Status fetch(int count, QList<QStringList>* rows, bool* end) override
-        {
-            return stream->fetch(count, rows, end);
-        }
-    };
-    auto source = std::make_unique<Source>();
-    source->stream = std::move(*stream);
-    QList<Field> fields = source->stream->fields();
-    *out = RowCursor::fromSource(std::move(source), std::move(fields));
-    return {};
 }
 
 bool accessDiscoveryFields(const AccessCatalogue& catalogue, const QString& sql, const QString& quote,

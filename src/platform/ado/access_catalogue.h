@@ -95,13 +95,9 @@ Status readAccessCatalogueFirst(const QString& odbcString, std::shared_ptr<const
 const AccessTable* accessTableRead(const AccessCatalogue& catalogue, const QString& sql,
                                    const QString& quote);
 
-// Before any read of rows: when the file is no longer the one the catalogue was read from
-// (changed in place, or replaced), the reader reads it again, and the connection keeps the
-// new catalogue; a file it cannot read gives the reason, naming it.
-Status recheckChangedAccessFile(Connection::Impl& connection);
-// A cursor over every row of `table`, streamed by the reader program.
-Status openAccessTableRows(Connection::Impl& connection, const AccessTable& table,
-                           std::unique_ptr<RowCursor>* out);
+// The catalogue of the file at `path`, read by the helper (here when this is the helper),
+// with the file's identity as it was before the read.
+Status readAccessCatalogueOf(const QString& odbcString, const QString& path, AccessCatalogue* out);
 
 // The fields of a column-discovery statement ("SELECT * from <table>") that names a table of
 // the catalogue, with no text after the name; false for any other statement.

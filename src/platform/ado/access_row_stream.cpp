@@ -3,7 +3,6 @@
 #include "platform/ado/access_row_wire.h"
 #include "platform/dropped_status.h"
 
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <atomic>
@@ -12,9 +11,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace platform::ado
 {
@@ -34,59 +36,61 @@ void setAccessStallLimit(std::chrono::milliseconds limit)
     stallLimitMs = limit.count();
 }
 
-Status AccessRowStream::open(const QString& path, const QString& table, std::unique_ptr<AccessRowStream>* out)
+Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out)
 {
     out->reset();
+    const QString& path = request.path;
     std::unique_ptr<AccessRowStream> stream(new AccessRowStream);
     stream->path_ = path;
-    stream->table_ = table;
+    stream->table_ = request.table;
+    stream->countOnly_ = request.countOnly;
     stream->stallLimit_ = std::chrono::milliseconds(stallLimitMs.load());
     const QByteArray program = QFile::encodeName(accessReaderProgram());
-    int request[2], answer[2], errors[2];
-    if (pipe2(request, O_CLOEXEC) != 0)
+    int asking[2], answer[2], errors[2];
+    if (pipe2(asking, O_CLOEXEC) != 0)
         return Status::failure(QStringLiteral("the reader of Access files cannot be started: %1")
                                    .arg(QString::fromLocal8Bit(strerror(errno))));
     if (pipe2(answer, O_CLOEXEC) != 0 || pipe2(errors, O_CLOEXEC) != 0) {
-        ::close(request[0]);
-        ::close(request[1]);
+        ::close(asking[0]);
+        ::close(asking[1]);
         return Status::failure(QStringLiteral("the reader of Access files cannot be started: %1")
                                    .arg(QString::fromLocal8Bit(strerror(errno))));
     }
-    // Everything the child needs is made before the fork: after it, only calls that are
-    // safe in a child of a threaded process.
+    // Spawned without a copy of the program's memory (a fork of a large grid would copy
+    // its page tables); the limits are set before the request goes, so before any read.
     const char* argv[] = {program.constData(), "--table", nullptr};
-    const rlimit memory{kAccessReaderMemory, kAccessReaderMemory}, noCore{0, 0};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(request[0], STDIN_FILENO);
-        dup2(answer[1], STDOUT_FILENO);
-        dup2(errors[1], STDERR_FILENO);
-#ifndef __SANITIZE_ADDRESS__
-        setrlimit(RLIMIT_AS, &memory);
-#endif
-        setrlimit(RLIMIT_CORE, &noCore);
-        execv(argv[0], const_cast<char* const*>(argv));
-        _exit(127);
-    }
-    ::close(request[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, asking[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, answer[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    pid_t pid = -1;
+    const int spawned =
+        posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(asking[0]);
     ::close(answer[1]);
     ::close(errors[1]);
-    if (pid < 0) {
-        ::close(request[1]);
+    if (spawned != 0) {
+        ::close(asking[1]);
         ::close(answer[0]);
         ::close(errors[0]);
-        return Status::failure(QStringLiteral("the reader of Access files cannot be started: %1")
-                                   .arg(QString::fromLocal8Bit(strerror(errno))));
+        return Status::failure(QStringLiteral("the reader of Access files (%1) cannot be started: %2")
+                                   .arg(accessReaderProgram(), QString::fromLocal8Bit(strerror(spawned))));
     }
+#ifndef __SANITIZE_ADDRESS__
+    const rlimit memory{kAccessReaderMemory, kAccessReaderMemory};
+    prlimit(pid, RLIMIT_AS, &memory, nullptr);
+#endif
+    const rlimit noCore{0, 0};
+    prlimit(pid, RLIMIT_CORE, &noCore, nullptr);
     stream->pid_ = pid;
     stream->answer_ = answer[0];
     stream->errors_ = errors[0];
-    QByteArray message;
-    QDataStream s(&message, QIODevice::WriteOnly);
-    s << path << table;
+    const QByteArray message = requestMessage(request);
     // The request is far smaller than a pipe holds: the write does not wait for the reader.
-    const bool sent = ::write(request[1], message.constData(), size_t(message.size())) == message.size();
-    ::close(request[1]);
+    const bool sent = ::write(asking[1], message.constData(), size_t(message.size())) == message.size();
+    ::close(asking[1]);
     if (!sent)
         return stream->failure(Wait::Ended);
     QByteArray payload;
@@ -221,9 +225,6 @@ Status AccessRowStream::failure(Wait why)
                            "the file is damaged or is no Access file")
                 .arg(where)
                 .arg(kAccessReaderMemory / (1024 * 1024)));
-    if (ended > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 127)
-        return Status::failure(
-            QStringLiteral("the reader of Access files (%1) cannot be started").arg(accessReaderProgram()));
     return Status::failure(
         QStringLiteral("the reader of Access files ended before the end of %1").arg(where));
 }
@@ -253,7 +254,7 @@ Status AccessRowStream::fetch(int count, QList<QStringList>* rows, bool* end)
             return status;
         switch (RowFrame(kind)) {
         case RowFrame::Rows:
-            if (!readRowBlock(payload, int(fields_.size()), &pending_)) {
+            if (!readRowBlock(payload, countOnly_ ? 0 : int(fields_.size()), &pending_)) {
                 stop();
                 return Status::failure(
                     QStringLiteral("the reader of Access files gave no readable rows for %1").arg(path_));

@@ -5,7 +5,7 @@
 // without a row for the stall limit, a reader that dies or gives more rows than the table
 // stores ends the stream with the reason, naming the file.
 
-#include "platform/ado/ado.h"
+#include "platform/ado/access_row_wire.h"
 
 #include <chrono>
 #include <memory>
@@ -21,8 +21,8 @@ void setAccessStallLimit(std::chrono::milliseconds limit);
 class AccessRowStream
 {
 public:
-    // Starts the reader on `table` of the file at `path` and reads the table's columns.
-    static Status open(const QString& path, const QString& table, std::unique_ptr<AccessRowStream>* out);
+    // Starts the reader on the request and reads the table's columns.
+    static Status open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out);
     // Ends the reader, wherever it is.
     ~AccessRowStream();
     AccessRowStream(const AccessRowStream&) = delete;
@@ -47,6 +47,7 @@ private:
     void stop();
 
     QString path_, table_;
+    bool countOnly_ = false;
     QList<Field> fields_;
     quint64 storedRows_ = 0, received_ = 0;
     QList<QStringList> pending_;

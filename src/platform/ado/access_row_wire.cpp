@@ -7,6 +7,29 @@
 namespace platform::ado
 {
 
+QByteArray requestMessage(const RowStreamRequest& request)
+{
+    QByteArray message;
+    QDataStream s(&message, QIODevice::WriteOnly);
+    s << request.path << request.table << request.countOnly << qint32(request.sortColumn)
+      << qint32(request.sortType) << request.descending;
+    return message;
+}
+
+bool fromRequestMessage(const QByteArray& message, RowStreamRequest* out)
+{
+    QDataStream s(message);
+    RowStreamRequest request;
+    qint32 column = -1, type = adEmpty;
+    s >> request.path >> request.table >> request.countOnly >> column >> type >> request.descending;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    request.sortColumn = column;
+    request.sortType = type;
+    *out = std::move(request);
+    return true;
+}
+
 QByteArray rowFrame(RowFrame kind, const QByteArray& payload)
 {
     QByteArray frame;

@@ -12,6 +12,19 @@
 namespace platform::ado
 {
 
+// What the program asks of the reader: every row of a table, in the file's order or by one
+// column's values (the column's catalogue type says how they compare), or only how many
+// rows there are.
+struct RowStreamRequest {
+    QString path, table;
+    bool countOnly = false;
+    int sortColumn = -1; // none
+    int sortType = adEmpty;
+    bool descending = false;
+};
+QByteArray requestMessage(const RowStreamRequest& request);
+bool fromRequestMessage(const QByteArray& message, RowStreamRequest* out);
+
 enum class RowFrame : char { Header = 'H', Rows = 'R', End = 'E', Failure = 'F' };
 
 // The bytes before a frame's payload: its kind, then the payload's length.
@@ -30,7 +43,8 @@ struct RowStreamHeader {
 QByteArray headerPayload(const RowStreamHeader& header);
 bool fromHeaderPayload(const QByteArray& payload, RowStreamHeader* out);
 
-// A block of rows: each value as UTF-8 led by its length. A null travels as "".
+// A block of rows: each value as UTF-8 led by its length. A null travels as "". A count
+// alone sends rows without values.
 class RowBlockWriter
 {
 public:

@@ -1,4 +1,5 @@
 #include "platform/ado/access_table_reader.h"
+#include "platform/ado/access_queries.h"
 #include "platform/ado/access_row_wire.h"
 #include "platform/ado/access_stored_values.h"
 #include "platform/ado/odbc_support.h"
@@ -72,7 +73,7 @@ struct Reader {
     MdbTableDef* table = nullptr;
     bool unicode = false;
     std::vector<MdbColumn*> columns;
-    QByteArray text; // the value being written, kept to spare an allocation a value
+    QByteArray text; // a value made here, kept to spare an allocation a value
 
     ~Reader()
     {
@@ -82,23 +83,23 @@ struct Reader {
             mdb_close(mdb);
     }
 
-    // The current row's value of `column`, as the driver's text (a null as "").
-    void value(const MdbColumn& column, RowBlockWriter* block)
+    // Hands `use` the current row's value of `column` as the driver's text (a null as "").
+    template <typename Use> void withValue(const MdbColumn& column, Use use)
     {
         const int start = column.cur_value_start, length = column.cur_value_len;
         if (column.col_type == MDB_BOOL) {
             // The library marks a Yes by a clear null bit.
-            block->addValue(length ? "0" : "1", 1);
+            use(QByteArrayView(length ? "0" : "1", 1));
             return;
         }
         if (length <= 0 || start < 0 || start + length > int(mdb->fmt->pg_size)) {
-            block->addValue("", 0);
+            use(QByteArrayView());
             return;
         }
         if (column.col_type == MDB_DATETIME && length == 8) {
             if (const auto date = jetDateText(mdb_get_double(mdb->pg_buf, start))) {
-                text = date->toUtf8();
-                block->addValue(text.constData(), quint32(text.size()));
+                text = date->toLatin1();
+                use(QByteArrayView(text));
                 return;
             }
         }
@@ -108,32 +109,58 @@ struct Reader {
             text =
                 "X'" + QByteArray(static_cast<const char*>(bytes), qsizetype(size)).toHex().toUpper() + "'";
             g_free(bytes);
-            block->addValue(text.constData(), quint32(text.size()));
+            use(QByteArrayView(text));
             return;
         }
-        const QByteArray stored(reinterpret_cast<const char*>(mdb->pg_buf) + start, length);
         char* made = column.col_type == MDB_NUMERIC
                          ? mdb_numeric_to_string(mdb, start, column.col_scale, column.col_prec)
                          : mdb_col_to_string(mdb, mdb->pg_buf, start, column.col_type, length);
-        text = made ? QByteArray(made) : QByteArray();
-        g_free(made);
+        const QByteArrayView value(made ? made : "");
         // The library writes a question mark for a character beyond the Basic Multilingual
         // Plane: the file's own text has it.
-        if (unicode && column.col_type == MDB_TEXT && text.contains('?'))
-            text = jetText(stored).toUtf8();
-        block->addValue(text.constData(), quint32(text.size()));
+        if (unicode && column.col_type == MDB_TEXT && value.contains('?')) {
+            text =
+                jetText(QByteArrayView(reinterpret_cast<const char*>(mdb->pg_buf) + start, length)).toUtf8();
+            use(QByteArrayView(text));
+        } else {
+            use(value);
+        }
+        g_free(made);
     }
+
+    void addRow(RowBlockWriter* block)
+    {
+        block->beginRow();
+        for (const MdbColumn* column : columns)
+            withValue(*column,
+                      [&](QByteArrayView value) { block->addValue(value.data(), quint32(value.size())); });
+    }
+};
+
+// Where a row lies in the file: its page and its number there.
+struct Place {
+    guint32 page = 0;
+    unsigned row = 0;
 };
 
 } // namespace
 
-Status streamAccessTable(const QString& path, const QString& tableName, int out)
+Status streamAccessTable(const RowStreamRequest& request, int out)
 {
+    const QString& path = request.path;
+    const QString& tableName = request.table;
     const auto failed = [&](const QString& reason) {
         const Status status = Status::failure(reason);
         writeAll(out, rowFrame(RowFrame::Failure, reason.toUtf8()));
         return status;
     };
+    const auto tooMany = [&](quint64 stored) {
+        return failed(QStringLiteral("the table %1 gives more rows than the %2 it stores: %3 is damaged")
+                          .arg(tableName)
+                          .arg(stored)
+                          .arg(path));
+    };
+    const Status stopped = Status::failure(QStringLiteral("the program stopped reading"));
     Reader r;
     r.mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!r.mdb)
@@ -152,27 +179,56 @@ Status streamAccessTable(const QString& path, const QString& tableName, int out)
         r.columns.push_back(column);
         header.fields.append({QString::fromUtf8(column->name), odbc::adoTypeOf(driverTypeOf(*column))});
     }
+    if (request.sortColumn >= int(r.columns.size()))
+        return failed(
+            QStringLiteral("the table %1 has no column %2").arg(tableName).arg(request.sortColumn + 1));
     if (!writeAll(out, rowFrame(RowFrame::Header, headerPayload(header))))
-        return Status::failure(QStringLiteral("the program stopped reading"));
+        return stopped;
     mdb_rewind_table(r.table);
     RowBlockWriter block;
+    const auto flush = [&](bool whatever) {
+        if (block.rows() == 0 || (!whatever && block.size() < kBlockBytes && block.rows() < kBlockRows))
+            return true;
+        return writeAll(out, rowFrame(RowFrame::Rows, block.take()));
+    };
     quint64 read = 0;
-    while (mdb_fetch_row(r.table)) {
-        if (++read > header.storedRows)
-            return failed(QStringLiteral("the table %1 gives more rows than the %2 it stores: %3 is damaged")
-                              .arg(tableName)
-                              .arg(header.storedRows)
-                              .arg(path));
-        block.beginRow();
-        for (const MdbColumn* column : r.columns)
-            r.value(*column, &block);
-        if (block.size() >= kBlockBytes || block.rows() >= kBlockRows) {
-            if (!writeAll(out, rowFrame(RowFrame::Rows, block.take())))
-                return Status::failure(QStringLiteral("the program stopped reading"));
+    if (request.sortColumn < 0) {
+        while (mdb_fetch_row(r.table)) {
+            if (++read > header.storedRows)
+                return tooMany(header.storedRows);
+            if (request.countOnly)
+                block.beginRow();
+            else
+                r.addRow(&block);
+            if (!flush(false))
+                return stopped;
+        }
+    } else {
+        std::vector<Place> places;
+        QStringList values;
+        const MdbColumn& sortColumn = *r.columns[std::size_t(request.sortColumn)];
+        while (mdb_fetch_row(r.table)) {
+            if (++read > header.storedRows)
+                return tooMany(header.storedRows);
+            places.push_back({r.mdb->cur_pg, r.table->cur_row - 1});
+            r.withValue(sortColumn, [&](QByteArrayView value) { values.append(QString::fromUtf8(value)); });
+        }
+        const std::vector<qsizetype> order =
+            accessArrangement(request.sortColumn, request.sortType, request.descending).order(values);
+        values = QStringList();
+        for (const qsizetype at : order) {
+            const Place& place = places[std::size_t(at)];
+            if ((r.mdb->cur_pg != place.page && mdb_read_pg(r.mdb, place.page) <= 0) ||
+                !mdb_read_row(r.table, place.row))
+                return failed(QStringLiteral("a row of %1 could not be read again: %2 changed or is damaged")
+                                  .arg(tableName, path));
+            r.addRow(&block);
+            if (!flush(false))
+                return stopped;
         }
     }
-    if (block.rows() > 0 && !writeAll(out, rowFrame(RowFrame::Rows, block.take())))
-        return Status::failure(QStringLiteral("the program stopped reading"));
+    if (!flush(true))
+        return stopped;
     writeAll(out, rowFrame(RowFrame::End, {}));
     return {};
 }

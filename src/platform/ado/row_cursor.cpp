@@ -1,6 +1,7 @@
 #include "platform/ado/row_cursor.h"
 
-#include "platform/ado/access_queries.h"
+#include "platform/ado/access_catalogue.h"
+#include "platform/ado/access_cursor.h"
 #include "platform/ado/connection_impl.h"
 #include "platform/yielding_call.h"
 
@@ -235,31 +236,8 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
     // The MDBTools driver cannot sort and filters wrongly: its rows are filtered and sorted
     // here, with the column types of the file.
     // An Access file's rows are read by the reader program alone, from the file as it is now.
-    if (isAccessConnection(*impl_)) {
-        const Status checked = recheckChangedAccessFile(*impl_);
-        if (!checked.ok)
-            return checked;
-        std::shared_ptr<const AccessCatalogue> catalogue;
-        const Status read = accessCatalogueOf(*impl_, &catalogue);
-        if (!read.ok)
-            return read;
-        AccessQueryPlan plan;
-        Status refused;
-        if (planAccessQuery(*catalogue, sql, impl_->identifierQuote, &plan, &refused)) {
-            std::unique_ptr<RowCursor> source;
-            const Status opened = openCursor(plan.source, &source);
-            if (!opened.ok)
-                return opened;
-            *out = RowCursor::derived(std::move(source), std::move(plan.keep), std::move(plan.arrange));
-            return {};
-        }
-        if (!refused.ok)
-            return refused;
-        if (const AccessTable* table = accessTableRead(*catalogue, sql, impl_->identifierQuote))
-            return openAccessTableRows(*impl_, *table, out);
-        return Status::failure(
-            QStringLiteral("the rows of \"%1\" cannot be read from an Access file").arg(sql));
-    }
+    if (isAccessConnection(*impl_))
+        return openAccessCursor(*impl_, sql, out);
     std::unique_ptr<RowCursor::State> state;
     QList<Field> fields;
     Status status;
@@ -316,6 +294,8 @@ Status Connection::openCursorAt(const QString& sql, qint64 first, int count, std
 Status Connection::countRows(const QString& sql, qint64* count)
 {
     *count = 0;
+    if (isAccessConnection(*impl_))
+        return countAccessRows(*impl_, sql, count);
     Recordset counted;
     // The MDBTools driver parses no subquery (and would count a filter it gets wrong).
     if (!isAccessConnection(*impl_) &&

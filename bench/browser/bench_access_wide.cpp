@@ -1,0 +1,132 @@
+// Reads of a large Access table against mdb-export, the floor for reading it whole, measured
+// in the same run: the first screen of the open table, the record count, a sort, a value
+// filter, a range search and the spreadsheet export, each through the cursors the browser
+// uses. Named by its path (a table of a million rows: ../shared/data/access/large's
+// wide1000000.mdb, unpacked outside the tree):
+//
+//     bench_access_wide /tmp/wide1000000.mdb [table] [sort column] [filter column] [value]
+//
+// For each: the seconds to the first screen (500 rows), the seconds to the last row and the
+// ratio of that to mdb-export's time; then the peak memory of the program and of its readers.
+
+#include "browser/grid_export.h"
+#include "platform/ado/row_cursor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+using namespace platform::ado;
+
+namespace
+{
+
+double exportSeconds(const QString& path, const QString& table)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess tool;
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    tool.start(QStringLiteral("mdb-export"), {path, table});
+    if (!tool.waitForFinished(-1) || tool.exitCode() != 0)
+        return -1;
+    return double(clock.elapsed()) / 1000.0;
+}
+
+long peakMegabytes(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+struct Timing {
+    double firstScreen = -1, whole = -1;
+    qint64 rows = 0;
+};
+
+Timing readAll(Connection& db, const QString& sql)
+{
+    Timing t;
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<RowCursor> cursor;
+    Status status = db.openCursor(sql, &cursor);
+    if (!status.ok) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(status.message));
+        return t;
+    }
+    while (status.ok && !cursor->atEnd()) {
+        QList<QStringList> rows;
+        status = cursor->fetch(500, &rows);
+        t.rows += rows.size();
+        if (t.firstScreen < 0)
+            t.firstScreen = double(clock.elapsed()) / 1000.0;
+    }
+    t.whole = double(clock.elapsed()) / 1000.0;
+    if (!status.ok)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(status.message));
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: %s FILE.mdb [table] [sort column] [filter column] [value]\n", argv[0]);
+        return 2;
+    }
+    const QString path = args[1], table = args.value(2, "Wide"), sortBy = args.value(3, "C1"),
+                  filterBy = args.value(4, "C2"), value = args.value(5, "500002");
+    const double floorBefore = exportSeconds(path, table);
+    Connection db;
+    QElapsedTimer clock;
+    clock.start();
+    const Status opened = db.open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
+    if (!opened.ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(opened.message));
+        return 1;
+    }
+    std::printf("connect                      %7.2f s\n", double(clock.elapsed()) / 1000.0);
+    const QString from = "SELECT * from [" + table + "]";
+    const std::pair<const char*, QString> actions[] = {
+        {"open", from},
+        {"sort, descending", from + " order by [" + sortBy + "] desc"},
+        {"filter, equal", from + " where [" + filterBy + "] = " + value},
+        {"range search", from + " where [" + filterBy + "] >= 1000 and [" + filterBy + "] <= 200000"},
+    };
+    double floor = floorBefore;
+    for (const auto& [name, sql] : actions) {
+        const Timing t = readAll(db, sql);
+        std::printf("%-28s first screen %6.2f s, whole %6.2f s (%lld rows), %.2f x mdb-export\n", name,
+                    t.firstScreen, t.whole, qlonglong(t.rows), t.whole / floor);
+    }
+    clock.restart();
+    qint64 count = 0;
+    const Status counted = db.countRows(from, &count);
+    const double countTime = double(clock.elapsed()) / 1000.0;
+    std::printf("%-28s %6.2f s (%lld rows%s), %.2f x mdb-export\n", "record count", countTime,
+                qlonglong(count), counted.ok ? "" : ", failed", countTime / floor);
+    QTemporaryDir folder;
+    std::unique_ptr<RowCursor> rows;
+    clock.restart();
+    if (db.openCursor(from, &rows).ok) {
+        browser::ExportProblem problem;
+        const auto outcome = browser::exportRows(
+            rows.get(), table, folder.path(), [](const QString&) { return true; }, nullptr, &problem);
+        std::printf("%-28s %6.2f s%s\n", "export", double(clock.elapsed()) / 1000.0,
+                    outcome == browser::ExportOutcome::Shown ? "" : qPrintable(" failed: " + problem.reason));
+    }
+    const double floorAfter = exportSeconds(path, table);
+    std::printf("mdb-export                   %6.2f s before, %6.2f s after\n", floorBefore, floorAfter);
+    std::printf("peak memory                  program %ld MB, readers %ld MB\n", peakMegabytes(RUSAGE_SELF),
+                peakMegabytes(RUSAGE_CHILDREN));
+    return 0;
+}
