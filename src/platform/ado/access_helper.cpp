@@ -120,6 +120,9 @@ bool readsAccessFilesInThisProcess()
 
 QString accessReaderProgram()
 {
+    // Another reader may stand in for it (tests give one that stalls or dies).
+    if (const QString other = qEnvironmentVariable("QUILLMERE_ACCESS_READER"); !other.isEmpty())
+        return other;
     const QString name = QStringLiteral("quillmere-access-reader");
     const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
     if (QFileInfo(beside).isExecutable())

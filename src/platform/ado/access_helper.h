@@ -22,7 +22,8 @@ inline constexpr quint64 kAccessReaderMemory = 512ull * 1024 * 1024;
 Status readAccessCatalogueApart(const QString& odbcString, const QString& path,
                                 std::chrono::milliseconds limit, AccessCatalogue* out);
 
-// The helper program's path: beside the running executable, else where the build put it.
+// The helper program's path: the one QUILLMERE_ACCESS_READER names, else the one beside the
+// running executable, else where the build put it.
 QString accessReaderProgram();
 
 // Called by the helper itself: its connections read Access files in its own process.

@@ -376,10 +376,12 @@ RowCursor::RowArrangement accessArrangement(int column, int type, bool descendin
         std::vector<qsizetype> order(std::size_t(values.size()));
         std::iota(order.begin(), order.end(), 0);
         if (kind == ValueKind::Text) {
-            std::vector<QCollatorSortKey> keys;
+            // The collator's sort keys of the C locale keep the case ("Maß" before "groß"):
+            // the order is that of its comparison, which ignores it, as the filters do.
+            std::vector<QString> keys;
             keys.reserve(order.size());
             for (const QString& value : values)
-                keys.push_back(textOrder().sortKey(value));
+                keys.push_back(value.toCaseFolded());
             std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
                 const int c = keys[std::size_t(a)].compare(keys[std::size_t(b)]);
                 return descending ? c > 0 : c < 0;
