@@ -6,6 +6,7 @@
 
 #include "app/window_fixture.h"
 #include "browser/data_browser_page.h"
+#include "platform/ado/access_helper.h"
 #include "support/page_controls.h"
 #include "support/xlsx_sheet_reader.h"
 
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -449,6 +451,32 @@ private slots:
         QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
         QCOMPARE(gridRows(), QList<QStringList>{});
         QVERIFY(peakMegabytes() < 600);
+    }
+
+    // A read that lasts over a second (here a reader slow to start) is named in the status
+    // bar while it lasts, for the open table's first rows as for its count.
+    void slowReadNamed()
+    {
+        QVERIFY(!connectTo("namesV2000.mdb").isEmpty());
+        const QString standIn = dir.filePath("slow_reader.sh");
+        QFile script(standIn);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nsleep 1.5\nexec '%1' \"$@\"\n")
+                         .arg(platform::ado::accessReaderProgram())
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("QUILLMERE_ACCESS_READER", QFile::encodeName(standIn));
+        const auto restore = qScopeGuard([] { qunsetenv("QUILLMERE_ACCESS_READER"); });
+        QStatusBar* bar = fixture->find<QStatusBar>("st1");
+        QStringList shown;
+        connect(bar, &QStatusBar::messageChanged, this,
+                [&shown](const QString& text) { shown.append(text); });
+        openTable(QString::fromUtf8("Umsätze"));
+        QCOMPARE(gridRows().size(), 25);
+        QCOMPARE(ui->nr->text(), QString("25"));
+        QVERIFY2(shown.count("Reading rows from the database...") >= 2, qPrintable(shown.join('|')));
+        QCOMPARE(bar->currentMessage(), QString());
     }
 
     // The export writes the grid's rows, in the grid's order.
