@@ -7,7 +7,8 @@
 //     bench_access_wide /tmp/wide1000000.mdb [table] [sort column] [filter column] [value]
 //
 // For each: the seconds to the first screen (500 rows), the seconds to the last row and the
-// ratio of that to mdb-export's time; then the peak memory of the program and of its readers.
+// ratio of that to mdb-export's time just before; the export beside the workbook's writing
+// alone (of rows made at no cost); then the peak memory of the program and of its readers.
 
 #include "browser/grid_export.h"
 #include "platform/ado/row_cursor.h"
@@ -73,6 +74,45 @@ Timing readAll(Connection& db, const QString& sql)
     return t;
 }
 
+// Rows of the shape of the large sample's table, made here at no cost: exporting them measures
+// the writing of the workbook alone.
+class MadeRows : public RowCursor::RowSource
+{
+public:
+    MadeRows(qint64 rows, int columns) : rows_(rows), columns_(columns) {}
+    Status fetch(int count, QList<QStringList>* rows, bool* end) override
+    {
+        for (int i = 0; i < count && next_ < rows_; ++i, ++next_) {
+            QStringList row;
+            row.reserve(columns_);
+            row.append(QString::number(next_ + 1));
+            for (int c = 1; c < columns_; ++c)
+                row.append(c % 2 ? QString::number(next_ + 1 + c)
+                                 : QString::number(double(next_ + 1) * 0.5 + c));
+            rows->append(std::move(row));
+        }
+        *end = next_ >= rows_;
+        return {};
+    }
+
+private:
+    qint64 rows_, next_ = 0;
+    int columns_;
+};
+
+double exportTime(std::unique_ptr<RowCursor> rows, const QString& sheet, QString* failure)
+{
+    QTemporaryDir folder;
+    QElapsedTimer clock;
+    clock.start();
+    browser::ExportProblem problem;
+    const auto outcome = browser::exportRows(
+        rows.get(), sheet, folder.path(), [](const QString&) { return true; }, nullptr, &problem);
+    if (outcome != browser::ExportOutcome::Shown)
+        *failure = problem.reason;
+    return double(clock.elapsed()) / 1000.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -102,30 +142,42 @@ int main(int argc, char** argv)
         {"filter, equal", from + " where [" + filterBy + "] = " + value},
         {"range search", from + " where [" + filterBy + "] >= 1000 and [" + filterBy + "] <= 200000"},
     };
-    double floor = floorBefore;
+    // Each read is set against mdb-export run just before it: a busy machine slows both alike.
+    double floor = floorBefore, wholeRead = 0;
     for (const auto& [name, sql] : actions) {
+        if (wholeRead > 0)
+            floor = exportSeconds(path, table);
         const Timing t = readAll(db, sql);
+        if (wholeRead == 0)
+            wholeRead = t.whole;
         std::printf("%-28s first screen %6.2f s, whole %6.2f s (%lld rows), %.2f x mdb-export\n", name,
                     t.firstScreen, t.whole, qlonglong(t.rows), t.whole / floor);
+        std::fflush(stdout);
     }
+    floor = exportSeconds(path, table);
     clock.restart();
     qint64 count = 0;
     const Status counted = db.countRows(from, &count);
     const double countTime = double(clock.elapsed()) / 1000.0;
     std::printf("%-28s %6.2f s (%lld rows%s), %.2f x mdb-export\n", "record count", countTime,
                 qlonglong(count), counted.ok ? "" : ", failed", countTime / floor);
-    QTemporaryDir folder;
     std::unique_ptr<RowCursor> rows;
-    clock.restart();
-    if (db.openCursor(from, &rows).ok) {
-        browser::ExportProblem problem;
-        const auto outcome = browser::exportRows(
-            rows.get(), table, folder.path(), [](const QString&) { return true; }, nullptr, &problem);
-        std::printf("%-28s %6.2f s%s\n", "export", double(clock.elapsed()) / 1000.0,
-                    outcome == browser::ExportOutcome::Shown ? "" : qPrintable(" failed: " + problem.reason));
-    }
+    QString failure;
+    double exported = -1;
+    if (db.openCursor(from, &rows).ok)
+        exported = exportTime(std::move(rows), table, &failure);
+    QList<Field> fields;
+    for (int c = 0; c < 40; ++c)
+        fields.append({QStringLiteral("C%1").arg(c), c % 2 ? adInteger : adDouble});
+    const double writing =
+        exportTime(RowCursor::fromSource(std::make_unique<MadeRows>(count, 40), fields), table, &failure);
+    std::printf("%-28s %6.2f s; the workbook's writing alone %.2f s, reading and writing %.2f s%s\n",
+                "export", exported, writing, wholeRead + writing,
+                qPrintable(failure.isEmpty() ? "" : " failed: " + failure));
     const double floorAfter = exportSeconds(path, table);
-    std::printf("mdb-export                   %6.2f s before, %6.2f s after\n", floorBefore, floorAfter);
+    std::printf(
+        "mdb-export                   %6.2f s first, %6.2f s last (each ratio is to a run just before)\n",
+        floorBefore, floorAfter);
     std::printf("peak memory                  program %ld MB, readers %ld MB\n", peakMegabytes(RUSAGE_SELF),
                 peakMegabytes(RUSAGE_CHILDREN));
     return 0;

@@ -270,6 +270,8 @@ Status AccessRowStream::fetch(int count, QList<QStringList>* rows, bool* end)
                         .arg(path_));
             }
             break;
+        case RowFrame::Progress:
+            break;
         case RowFrame::End:
             stop();
             break;

@@ -44,8 +44,8 @@ QByteArray rowFrame(RowFrame kind, const QByteArray& payload)
 std::optional<std::pair<RowFrame, quint32>> rowFrameHead(const char* head)
 {
     const auto kind = RowFrame(head[0]);
-    if (kind != RowFrame::Header && kind != RowFrame::Rows && kind != RowFrame::End &&
-        kind != RowFrame::Failure)
+    if (kind != RowFrame::Header && kind != RowFrame::Rows && kind != RowFrame::Progress &&
+        kind != RowFrame::End && kind != RowFrame::Failure)
         return std::nullopt;
     const quint32 length = qFromLittleEndian<quint32>(head + 1);
     if (length > kLargestRowFrame)

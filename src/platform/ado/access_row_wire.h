@@ -25,7 +25,8 @@ struct RowStreamRequest {
 QByteArray requestMessage(const RowStreamRequest& request);
 bool fromRequestMessage(const QByteArray& message, RowStreamRequest* out);
 
-enum class RowFrame : char { Header = 'H', Rows = 'R', End = 'E', Failure = 'F' };
+// Progress carries nothing: the reader is at work (putting rows in order) and sends no row yet.
+enum class RowFrame : char { Header = 'H', Rows = 'R', Progress = 'P', End = 'E', Failure = 'F' };
 
 // The bytes before a frame's payload: its kind, then the payload's length.
 inline constexpr int kRowFrameHead = 5;

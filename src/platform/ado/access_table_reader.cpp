@@ -4,10 +4,13 @@
 #include "platform/ado/access_stored_values.h"
 #include "platform/ado/odbc_support.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 
+#include <atomic>
 #include <cerrno>
+#include <thread>
 #include <unistd.h>
 
 #include <mdbtools.h>
@@ -21,6 +24,8 @@ namespace
 // A block goes out once it holds this much: the first screen comes after one block.
 constexpr qsizetype kBlockBytes = 128 * 1024;
 constexpr int kBlockRows = 500;
+// How often a reader at work without rows to send says so.
+constexpr qint64 kProgressMs = 500;
 
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -204,6 +209,16 @@ Status streamAccessTable(const RowStreamRequest& request, int out)
                 return stopped;
         }
     } else {
+        // No row goes out before the order is known: the program hears that the reader is
+        // at work, so that a long sort is not taken for a stall.
+        QElapsedTimer quiet;
+        quiet.start();
+        const auto working = [&] {
+            if (quiet.elapsed() < kProgressMs)
+                return true;
+            quiet.restart();
+            return writeAll(out, rowFrame(RowFrame::Progress, {}));
+        };
         std::vector<Place> places;
         QStringList values;
         const MdbColumn& sortColumn = *r.columns[std::size_t(request.sortColumn)];
@@ -212,9 +227,20 @@ Status streamAccessTable(const RowStreamRequest& request, int out)
                 return tooMany(header.storedRows);
             places.push_back({r.mdb->cur_pg, r.table->cur_row - 1});
             r.withValue(sortColumn, [&](QByteArrayView value) { values.append(QString::fromUtf8(value)); });
+            if (read % 1024 == 0 && !working())
+                return stopped;
         }
-        const std::vector<qsizetype> order =
-            accessArrangement(request.sortColumn, request.sortType, request.descending).order(values);
+        std::vector<qsizetype> order;
+        std::atomic<bool> sorted = false;
+        std::thread sorting([&] {
+            order = accessArrangement(request.sortColumn, request.sortType, request.descending).order(values);
+            sorted = true;
+        });
+        while (!sorted) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            (void)working(); // a program gone is seen at the next write
+        }
+        sorting.join();
         values = QStringList();
         for (const qsizetype at : order) {
             const Place& place = places[std::size_t(at)];
