@@ -2,9 +2,7 @@
 // functions so that the schema rowsets are built from it as from any driver's answers.
 #include "platform/ado/access_catalogue.h"
 #include "platform/ado/access_helper.h"
-#include "platform/ado/access_row_stream.h"
 #include "platform/ado/connection_attributes.h"
-#include "platform/ado/row_cursor.h"
 #include "platform/yielding_call.h"
 
 #include <QFileInfo>

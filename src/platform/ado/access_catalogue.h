@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue of an Access file (.mdb, .accdb), read from the file itself with MDBTools'
 // library: the MDBTools ODBC driver reports no keys and no relationships and crashes when
-// asked for indexes. Rows still come through the driver; only the catalogue comes from here.
+// asked for indexes. Rows come from the reader program too (access_cursor.h).
 // The library crashes or loops on damaged files, so the program reads the file through the
 // helper program (access_helper.h), which runs the readers declared here.
 

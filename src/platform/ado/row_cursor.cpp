@@ -233,9 +233,8 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
     out->reset();
     if (!impl_->open())
         return Status::failure(QStringLiteral("the connection is not open"));
-    // The MDBTools driver cannot sort and filters wrongly: its rows are filtered and sorted
-    // here, with the column types of the file.
-    // An Access file's rows are read by the reader program alone, from the file as it is now.
+    // An Access file's rows are read by the reader program alone, from the file as it is now
+    // (the MDBTools driver cannot sort, filters wrongly and cannot be trusted with a damaged file).
     if (isAccessConnection(*impl_))
         return openAccessCursor(*impl_, sql, out);
     std::unique_ptr<RowCursor::State> state;
@@ -297,9 +296,7 @@ Status Connection::countRows(const QString& sql, qint64* count)
     if (isAccessConnection(*impl_))
         return countAccessRows(*impl_, sql, count);
     Recordset counted;
-    // The MDBTools driver parses no subquery (and would count a filter it gets wrong).
-    if (!isAccessConnection(*impl_) &&
-        query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") q"), &counted).ok &&
+    if (query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") q"), &counted).ok &&
         !counted.eof()) {
         bool number = false;
         *count = counted.value(0).toLongLong(&number);
