@@ -1,5 +1,6 @@
-// The rows of an Access table as its reader program streams them: a table that gives more
-// rows than it stores is damaged, and a reader that stalls, dies or stops early ends the
+// The rows of an Access table as its reader program streams them: a read from a row's place
+// gives the rows a whole read gives there; a table that gives more rows than it stores is
+// damaged, and a reader that stalls, dies or stops early ends the
 // read with the reason, naming the file. The reader's failures are made by stand-ins (the
 // real reader cut short by a script); the stall limit is the test's, so nothing waits long.
 
@@ -106,6 +107,41 @@ private slots:
                      read.status.message.contains(QStringLiteral("the %1 it stores").arg(stored)) &&
                      read.status.message.contains("damaged"),
                  qPrintable(read.status.message));
+    }
+
+    // A read from a row's place (the grid's far reads) gives the rows a whole read gives
+    // there, in the file's order, sorted or filtered.
+    void readAt_data()
+    {
+        QTest::addColumn<QString>("where"); // what follows the table's name
+        QTest::addColumn<qint64>("first");
+        QTest::newRow("in the file's order") << "" << qint64(20);
+        QTest::newRow("sorted") << QString::fromUtf8(" order by [Größe] desc") << qint64(11);
+        QTest::newRow("filtered") << QString::fromUtf8(" where [Numéro] = 2") << qint64(3);
+        QTest::newRow("past the end") << "" << qint64(40);
+    }
+    void readAt()
+    {
+        QFETCH(QString, where);
+        QFETCH(qint64, first);
+        const QString path = copyWithStoredCount(dir, "namesV2000.mdb", 25, 25);
+        QVERIFY(!path.isEmpty());
+        Connection db;
+        QVERIFY(db.open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path).ok);
+        const QString sql = QString::fromUtf8("SELECT * from [Umsätze]") + where;
+        const auto rowsOf = [](RowCursor& cursor) {
+            QList<QStringList> rows;
+            Status status;
+            while (status.ok && !cursor.atEnd())
+                status = cursor.fetch(4, &rows);
+            return status.ok ? rows : QList<QStringList>{{"failed", status.message}};
+        };
+        std::unique_ptr<RowCursor> whole, at;
+        QVERIFY(db.openCursor(sql, &whole).ok);
+        QVERIFY(db.openCursorAt(sql, first, 5, &at).ok);
+        const QList<QStringList> all = rowsOf(*whole);
+        QVERIFY(all.size() > 1);
+        QCOMPARE(rowsOf(*at), all.mid(first));
     }
 
     // A reader that stalls, dies or ends early, before its first row or after some: the read

@@ -66,7 +66,8 @@ Status openStream(const Connection::Impl& connection, RowStreamRequest request,
 
 } // namespace
 
-Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::unique_ptr<RowCursor>* out)
+Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::unique_ptr<RowCursor>* out,
+                        qint64* first)
 {
     out->reset();
     std::shared_ptr<const AccessCatalogue> catalogue;
@@ -90,6 +91,11 @@ Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::u
     request.sortColumn = plan.sortColumn;
     request.sortType = plan.sortType;
     request.descending = plan.descending;
+    // Which rows a filter keeps is known here only: the reader passes over rows unfiltered.
+    if (first && !plan.keep) {
+        request.first = *first;
+        *first = 0;
+    }
     std::unique_ptr<RowCursor> rows;
     const Status opened = openStream(connection, request, &rows);
     if (!opened.ok)

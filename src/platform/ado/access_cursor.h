@@ -11,8 +11,11 @@ namespace platform::ado
 {
 
 // A cursor over the rows of `sql` (one of the browser's forms over a table of the file); a
-// statement of any other form is refused with the reason.
-Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::unique_ptr<RowCursor>* out);
+// statement of any other form is refused with the reason. With `first`, the cursor starts at
+// that row where the reader can pass over the rows before it, and `first` becomes the number
+// of rows still to pass over (those a filter keeps).
+Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::unique_ptr<RowCursor>* out,
+                        qint64* first = nullptr);
 // The number of rows of `sql`: a whole table is counted by the reader without its values.
 Status countAccessRows(Connection::Impl& connection, const QString& sql, qint64* count);
 

@@ -12,7 +12,7 @@ QByteArray requestMessage(const RowStreamRequest& request)
     QByteArray message;
     QDataStream s(&message, QIODevice::WriteOnly);
     s << request.path << request.table << request.countOnly << qint32(request.sortColumn)
-      << qint32(request.sortType) << request.descending;
+      << qint32(request.sortType) << request.descending << qint64(request.first);
     return message;
 }
 
@@ -21,11 +21,13 @@ bool fromRequestMessage(const QByteArray& message, RowStreamRequest* out)
     QDataStream s(message);
     RowStreamRequest request;
     qint32 column = -1, type = adEmpty;
-    s >> request.path >> request.table >> request.countOnly >> column >> type >> request.descending;
+    qint64 first = 0;
+    s >> request.path >> request.table >> request.countOnly >> column >> type >> request.descending >> first;
     if (s.status() != QDataStream::Ok)
         return false;
     request.sortColumn = column;
     request.sortType = type;
+    request.first = std::max<qint64>(first, 0);
     *out = std::move(request);
     return true;
 }

@@ -21,6 +21,7 @@ struct RowStreamRequest {
     int sortColumn = -1; // none
     int sortType = adEmpty;
     bool descending = false;
+    qint64 first = 0; // the rows before it are passed over, without their values
 };
 QByteArray requestMessage(const RowStreamRequest& request);
 bool fromRequestMessage(const QByteArray& message, RowStreamRequest* out);

@@ -203,7 +203,7 @@ Status streamAccessTable(const RowStreamRequest& request, int out)
                 return tooMany(header.storedRows);
             if (request.countOnly)
                 block.beginRow();
-            else
+            else if (read > quint64(request.first))
                 r.addRow(&block);
             if (!flush(false))
                 return stopped;
@@ -242,8 +242,9 @@ Status streamAccessTable(const RowStreamRequest& request, int out)
         }
         sorting.join();
         values = QStringList();
-        for (const qsizetype at : order) {
-            const Place& place = places[std::size_t(at)];
+        for (auto at = order.begin() + std::min<qint64>(request.first, qint64(order.size()));
+             at != order.end(); ++at) {
+            const Place& place = places[std::size_t(*at)];
             if ((r.mdb->cur_pg != place.page && mdb_read_pg(r.mdb, place.page) <= 0) ||
                 !mdb_read_row(r.table, place.row))
                 return failed(QStringLiteral("a row of %1 could not be read again: %2 changed or is damaged")

@@ -279,7 +279,10 @@ Status Connection::openCursorAt(const QString& sql, qint64 first, int count, std
 {
     if (impl_->open() && impl_->traits.limitOffset && first > 0)
         return openCursor(sql + QStringLiteral(" LIMIT %1 OFFSET %2").arg(count).arg(first), out);
-    const Status opened = openCursor(sql, out);
+    // The reader of an Access file passes over the rows before `first` without their values.
+    const Status opened = impl_->open() && isAccessConnection(*impl_)
+                              ? openAccessCursor(*impl_, sql, out, &first)
+                              : openCursor(sql, out);
     for (qint64 skipped = 0; opened.ok && skipped < first && !(*out)->atEnd();) {
         QList<QStringList> dropped;
         const Status read = (*out)->fetch(int(std::min<qint64>(first - skipped, kSourceChunk)), &dropped);
