@@ -154,6 +154,14 @@ int main(int argc, char** argv)
                     t.firstScreen, t.whole, qlonglong(t.rows), t.whole / floor);
         std::fflush(stdout);
     }
+    // The grid's far read: the last rows, from their place.
+    clock.restart();
+    std::unique_ptr<RowCursor> last;
+    QList<QStringList> lastRows;
+    if (db.openCursorAt(from, 999500, 500, &last).ok)
+        (void)last->fetch(500, &lastRows);
+    std::printf("%-28s %6.2f s (%lld rows)\n", "the last 500 rows", double(clock.elapsed()) / 1000.0,
+                qlonglong(lastRows.size()));
     floor = exportSeconds(path, table);
     clock.restart();
     qint64 count = 0;

@@ -13,6 +13,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,15 +47,18 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     stream->countOnly_ = request.countOnly;
     stream->stallLimit_ = std::chrono::milliseconds(stallLimitMs.load());
     const QByteArray program = QFile::encodeName(accessReaderProgram());
-    int asking[2], answer[2], errors[2];
-    if (pipe2(asking, O_CLOEXEC) != 0)
-        return Status::failure(QStringLiteral("the reader of Access files cannot be started: %1")
-                                   .arg(QString::fromLocal8Bit(strerror(errno))));
-    if (pipe2(answer, O_CLOEXEC) != 0 || pipe2(errors, O_CLOEXEC) != 0) {
-        ::close(asking[0]);
-        ::close(asking[1]);
-        return Status::failure(QStringLiteral("the reader of Access files cannot be started: %1")
-                                   .arg(QString::fromLocal8Bit(strerror(errno))));
+    // The request goes over a socket: a reader gone before reading it fails the send, where a
+    // pipe would end the program with SIGPIPE.
+    int asking[2] = {-1, -1}, answer[2] = {-1, -1}, errors[2] = {-1, -1};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, asking) != 0 || pipe2(answer, O_CLOEXEC) != 0 ||
+        pipe2(errors, O_CLOEXEC) != 0) {
+        const QString reason = QString::fromLocal8Bit(strerror(errno));
+        for (int fd : {asking[0], asking[1], answer[0], answer[1], errors[0], errors[1]}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+        return Status::failure(
+            QStringLiteral("the reader of Access files cannot be started: %1").arg(reason));
     }
     // Spawned without a copy of the program's memory (a fork of a large grid would copy
     // its page tables); the limits are set before the request goes, so before any read.
@@ -88,8 +92,9 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     stream->answer_ = answer[0];
     stream->errors_ = errors[0];
     const QByteArray message = requestMessage(request);
-    // The request is far smaller than a pipe holds: the write does not wait for the reader.
-    const bool sent = ::write(asking[1], message.constData(), size_t(message.size())) == message.size();
+    // The request is far smaller than the socket holds: the send does not wait for the reader.
+    const bool sent =
+        ::send(asking[1], message.constData(), size_t(message.size()), MSG_NOSIGNAL) == message.size();
     ::close(asking[1]);
     if (!sent)
         return stream->failure(Wait::Ended);
