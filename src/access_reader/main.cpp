@@ -3,20 +3,24 @@
 // through the program's own connection code.
 //
 //     quillmere-access-reader --catalogue   the file's catalogue, and a connection opened on it
-//     quillmere-access-reader --rows        every row of a query read by a cursor, nothing kept
+//     quillmere-access-reader --table       every row of a table, streamed as it is read
 //
 // The request comes on standard input (the ODBC string may hold a password): the ODBC string
-// and the file, and for --rows the query and its table. The answer is one message on
-// standard output; the library's own lines go to standard error, where the program counts
-// them.
+// and the file; for --table the file and the table.
+// The answer is one message on standard output (for --table, frames of rows as the program
+// reads them); the library's own lines go to standard error, where the program counts them.
 #include "platform/ado/access_catalogue_wire.h"
 #include "platform/ado/access_helper.h"
-#include "platform/ado/row_cursor.h"
+#include "platform/ado/access_table_reader.h"
 
 #include <QDataStream>
 #include <QFile>
 
+#include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <langinfo.h>
 #include <unistd.h>
 
 using namespace platform::ado;
@@ -37,22 +41,14 @@ Status readCatalogue(QDataStream& in, AccessCatalogue* catalogue)
     return db.open(odbcString);
 }
 
-Status readRows(QDataStream& in)
+// The driver manager and the driver turn names into bytes by the locale's character set, and
+// the program's names are UTF-8: under another locale (C, say) a name beyond ASCII comes out
+// as one the driver cannot parse.
+void readNamesInUtf8()
 {
-    QString odbcString, sql, path, table;
-    in >> odbcString >> sql >> path >> table;
-    if (in.status() != QDataStream::Ok)
-        return Status::failure(QStringLiteral("the request to the reader of Access files was cut short"));
-    Connection db;
-    Status status = db.open(odbcString, ResultReading::OnDemand);
-    std::unique_ptr<RowCursor> cursor;
-    if (status.ok)
-        status = db.openCursor(sql, &cursor);
-    while (status.ok && cursor && !cursor->atEnd()) {
-        QList<QStringList> rows;
-        status = cursor->fetch(500, &rows);
-    }
-    return status;
+    setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 } // namespace
@@ -64,19 +60,27 @@ int main(int argc, char** argv)
     if (answer < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
         return 3;
     readAccessFilesInThisProcess();
+    readNamesInUtf8();
     const QString what = argc == 2 ? QString::fromLatin1(argv[1]) : QString();
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return 3;
-    QDataStream request(input.readAll());
+    const QByteArray asked = input.readAll();
+    QDataStream request(asked);
     AccessCatalogue catalogue;
     Status read;
     if (what == QLatin1String("--catalogue"))
         read = readCatalogue(request, &catalogue);
-    else if (what == QLatin1String("--rows"))
-        read = readRows(request);
-    else {
-        std::fprintf(stderr, "usage: %s --catalogue | --rows, the request on standard input\n", argv[0]);
+    else if (what == QLatin1String("--table")) {
+        RowStreamRequest rows;
+        // A program that stops reading ends the stream: the write fails, the reader ends.
+        std::signal(SIGPIPE, SIG_IGN);
+        if (!fromRequestMessage(asked, &rows))
+            return 2;
+        (void)streamAccessTable(rows, answer);
+        return 0;
+    } else {
+        std::fprintf(stderr, "usage: %s --catalogue | --table, the request on standard input\n", argv[0]);
         return 2;
     }
     std::fflush(stdout);

@@ -5,6 +5,7 @@
 #include "browser/date_bound.h"
 #include "browser/recordset_model.h"
 #include "browser/work_progress.h"
+#include "browser/slow_read_notice.h"
 #include "kit/action_guard.h"
 #include "platform/ado/row_cursor.h"
 #include "platform/user_feedback.h"
@@ -70,8 +71,16 @@ void DataBrowserPage::runPendingLater()
     });
 }
 
+void DataBrowserPage::nameSlowRead(bool lasting)
+{
+    emit waitingText(lasting ? QStringLiteral("Reading rows from the database...") : QString());
+}
+
 void DataBrowserPage::showQuery(const QString& query, const QString& counted)
 {
+    // A query whose first rows take long (a sort reads every row first) is named as a far
+    // read is.
+    const SlowReadNotice notice(RecordsetModel::kSlowReadMs, [this](bool lasting) { nameSlowRead(lasting); });
     platform::setWaitCursor(true);
     // The grid lets go of the last query's cursor before the next one runs.
     model_->rebind(nullptr);
@@ -144,6 +153,7 @@ void DataBrowserPage::widenColumns(int first, int last)
 
 void DataBrowserPage::recc()
 {
+    const SlowReadNotice notice(RecordsetModel::kSlowReadMs, [this](bool lasting) { nameSlowRead(lasting); });
     platform::setWaitCursor(true);
     // A query that failed has no count.
     if (!data2_ || !lastQueryRead_) {

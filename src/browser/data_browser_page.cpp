@@ -204,9 +204,7 @@ void DataBrowserPage::connectHandlers()
     // The grid's end, moved back to the rows there are now, is the count the user sees.
     connect(model_, &RecordsetModel::recounted, this,
             [this](qint64 total) { nr->setText(QString::number(total)); });
-    connect(model_, &RecordsetModel::slowRead, this, [this](bool lasting) {
-        emit waitingText(lasting ? QStringLiteral("Reading rows from the database...") : QString());
-    });
+    connect(model_, &RecordsetModel::slowRead, this, &DataBrowserPage::nameSlowRead);
     connect(Command2, &QPushButton::clicked, this, &DataBrowserPage::Command2_Click);
     // Enter on a table, or a double-click, opens it as the button does.
     connect(t, &QListWidget::itemActivated, this, &DataBrowserPage::Command2_Click);

@@ -136,6 +136,8 @@ private:
     void widenColumns(int first, int last);
     // Runs the action kept during a browser read once no browser read is under way.
     void runPendingLater();
+    // Tells the window that a read has lasted (true) or has ended after that (false).
+    void nameSlowRead(bool lasting);
 
     const platform::Messages& messages_;
     platform::ado::DataControl* data2_ = nullptr;

@@ -6,16 +6,24 @@
 
 #include "app/window_fixture.h"
 #include "browser/data_browser_page.h"
+#include "platform/ado/access_helper.h"
 #include "support/page_controls.h"
 #include "support/xlsx_sheet_reader.h"
 
+#include <QCollator>
 #include <QComboBox>
+#include <QDate>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -25,6 +33,10 @@ namespace
 QList<QStringList> exportedRows(const QString& file, const QString& table)
 {
     QProcess tool;
+    // Under the C locale mdb-export takes no name beyond ASCII.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral("mdb-export"), {"-T", "%Y-%m-%d %H:%M:%S", "-q", "\x01", file, table});
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
         return {};
@@ -37,6 +49,29 @@ QList<QStringList> exportedRows(const QString& file, const QString& table)
         rows.append(row);
     }
     return rows;
+}
+
+// How two values of a column of the grid's type code compare: numbers as numbers, dates
+// (as the grid writes them) and text as texts, text without regard to case.
+int compareValues(int type, const QString& a, const QString& b)
+{
+    if (platform::ado::isNumericType(type) || type == platform::ado::adBoolean) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return a.isEmpty() != b.isEmpty() ? (a.isEmpty() ? -1 : 1) : x < y ? -1 : x > y ? 1 : 0;
+    }
+    if (type == platform::ado::adDBTimeStamp || type == platform::ado::adDBDate)
+        return a.compare(b);
+    // Accented letters sort with their base letters, as Jet sorts them.
+    QCollator text{QLocale::c()};
+    text.setCaseSensitivity(Qt::CaseInsensitive);
+    return text.compare(a, b);
+}
+
+long peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 } // namespace
@@ -274,6 +309,176 @@ private slots:
         QCOMPARE(shown.last(), smiling);
     }
 
+    // Every table and column of the files named beyond ASCII opens, sorts, filters,
+    // range-searches, counts and exports, whatever the user's locale (this test runs under
+    // LC_ALL=C too): the rows are those mdb-export reads.
+    void everyName_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Jet 4") << "namesV2000.mdb";
+        QTest::newRow("ACE") << "namesV2007.accdb";
+    }
+    void everyName()
+    {
+        QFETCH(QString, file);
+        const QString path = connectTo(file);
+        QVERIFY(!path.isEmpty());
+        testsupport::page<browser::DataBrowserPage>(&fixture->window())->setExportFolder(dir.path());
+        QStringList opened;
+        testsupport::page<browser::DataBrowserPage>(&fixture->window())
+            ->setSpreadsheetOpener([&opened](const QString& workbook) {
+                opened.append(workbook);
+                return true;
+            });
+        const QStringList tables = ui->t->items();
+        QCOMPARE(tables.size(), 3);
+        for (const char* name : {"Café", "Umsätze", "Orders"})
+            QVERIFY(tables.contains(QString::fromUtf8(name)));
+        for (const QString& table : tables) {
+            const QList<QStringList> all = exportedRows(path, table);
+            QVERIFY2(!all.isEmpty(), qPrintable(table));
+            openTable(table);
+            QCOMPARE(gridRows(), all);
+            QCOMPARE(ui->nr->text(), QString::number(all.size()));
+            QAbstractItemModel* grid = ui->ss2->model();
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                const QString name = grid->headerData(column, Qt::Horizontal).toString();
+                const QString context = table + "." + name;
+                run("asc", name, {});
+                const int type = ui->tp->text().toInt();
+                const QList<QStringList> sorted = gridRows();
+                QCOMPARE(sorted.size(), all.size());
+                for (qsizetype i = 1; i < sorted.size(); ++i)
+                    QVERIFY2(compareValues(type, sorted[i - 1][column], sorted[i][column]) <= 0,
+                             qPrintable(context));
+                QCOMPARE(ui->nr->text(), QString::number(all.size()));
+
+                const QString value = all.first()[column];
+                qsizetype equal = 0;
+                for (const QStringList& row : all)
+                    equal += row[column] == value ? 1 : 0;
+                run("equal", name, {value});
+                QCOMPARE(fixture->messages, QStringList{});
+                QVERIFY2(gridRows().size() == equal, qPrintable(context));
+                QCOMPARE(ui->nr->text(), QString::number(equal));
+
+                // A date is searched by its day: the bounds are that midnight and the next.
+                const bool moment = type == platform::ado::adDBTimeStamp;
+                const QString from = moment ? value.left(10) : value;
+                const QString to =
+                    moment ? QDate::fromString(from, Qt::ISODate).addDays(1).toString(Qt::ISODate) : value;
+                qsizetype inRange = 0;
+                for (const QStringList& row : all)
+                    inRange += compareValues(type, row[column], moment ? from : value) >= 0 &&
+                                       compareValues(type, row[column], moment ? to : value) <= 0
+                                   ? 1
+                                   : 0;
+                run("range", name, {from, to});
+                QVERIFY2(gridRows().size() == inRange,
+                         qPrintable(context + " " + fixture->find<QStatusBar>("st1")->currentMessage()));
+            }
+            run("open", QString(), {});
+            QTest::mouseClick(ui->Command4, Qt::LeftButton);
+            QCOMPARE(opened.size(), tables.indexOf(table) + 1);
+            if (!testsupport::unzipAvailable())
+                continue;
+            const QMap<QString, QString> cells = testsupport::xlsxCells(opened.last());
+            QCOMPARE(cells.value("A1"), grid->headerData(0, Qt::Horizontal).toString());
+            QVERIFY(cells.contains(QStringLiteral("A%1").arg(all.size() + 1)));
+            QVERIFY(!cells.contains(QStringLiteral("A%1").arg(all.size() + 2)));
+        }
+        QCOMPARE(fixture->messages, QStringList{});
+    }
+
+    // A file changed under an open table (replaced in place or by a rename with a damaged
+    // copy, or its stored row count made smaller) is read again by the reader, never here:
+    // the status bar names the file and why, in time and within the program's memory.
+    void changedUnderOpenTable_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("how"); // in place, renamed
+        QTest::addColumn<int>("length");  // the damaged copy's, or 0: the stored count lowered
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut short, in place") << "testV1997.mdb"
+                                             << "Table1"
+                                             << "in place" << 98304 << "changed since it was opened";
+        QTest::newRow("cut short, renamed over it") << "testV1997.mdb"
+                                                    << "Table1"
+                                                    << "renamed" << 98304 << "changed since it was opened";
+        QTest::newRow("fewer rows stored") << "namesV2000.mdb" << QString::fromUtf8("Umsätze") << "in place"
+                                           << 0 << "gives more rows than the 20 it stores";
+    }
+    void changedUnderOpenTable()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        QFETCH(QString, how);
+        QFETCH(int, length);
+        QFETCH(QString, reason);
+        const QString path = connectTo(file);
+        QVERIFY(!path.isEmpty());
+        openTable(table);
+        QVERIFY(!gridRows().isEmpty());
+        QFile sound(path);
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        QByteArray bytes = sound.readAll();
+        sound.close();
+        if (length > 0) {
+            bytes.truncate(length);
+        } else {
+            // The definition page of the table of 25 rows says 20 (byte 16 in Jet 4).
+            for (qsizetype page = 0; page + 4096 <= bytes.size(); page += 4096) {
+                if (bytes[page] == 2 && bytes[page + 1] == 1 &&
+                    qFromLittleEndian<quint32>(bytes.constData() + page + 16) == 25)
+                    qToLittleEndian(quint32(20), bytes.data() + page + 16);
+            }
+        }
+        const QString written = how == "renamed" ? path + ".new" : path;
+        QFile damaged(written);
+        QVERIFY(damaged.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        QCOMPARE(damaged.write(bytes), bytes.size());
+        damaged.close();
+        if (written != path)
+            QVERIFY(std::rename(QFile::encodeName(written).constData(),
+                                QFile::encodeName(path).constData()) == 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        openTable(table);
+        const QString message = fixture->find<QStatusBar>("st1")->currentMessage();
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
+        QCOMPARE(gridRows(), QList<QStringList>{});
+        QVERIFY(peakMegabytes() < 600);
+    }
+
+    // A read that lasts over a second (here a reader slow to start) is named in the status
+    // bar while it lasts, for the open table's first rows as for its count.
+    void slowReadNamed()
+    {
+        QVERIFY(!connectTo("namesV2000.mdb").isEmpty());
+        const QString standIn = dir.filePath("slow_reader.sh");
+        QFile script(standIn);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nsleep 1.5\nexec '%1' \"$@\"\n")
+                         .arg(platform::ado::accessReaderProgram())
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("QUILLMERE_ACCESS_READER", QFile::encodeName(standIn));
+        const auto restore = qScopeGuard([] { qunsetenv("QUILLMERE_ACCESS_READER"); });
+        QStatusBar* bar = fixture->find<QStatusBar>("st1");
+        QStringList shown;
+        connect(bar, &QStatusBar::messageChanged, this,
+                [&shown](const QString& text) { shown.append(text); });
+        openTable(QString::fromUtf8("Umsätze"));
+        QCOMPARE(gridRows().size(), 25);
+        QCOMPARE(ui->nr->text(), QString("25"));
+        QVERIFY2(shown.count("Reading rows from the database...") >= 2, qPrintable(shown.join('|')));
+        QCOMPARE(bar->currentMessage(), QString());
+    }
+
     // The export writes the grid's rows, in the grid's order.
     void exportSorted()
     {
@@ -344,9 +549,12 @@ private:
             if (grid->headerData(i, Qt::Horizontal).toString() == column)
                 testsupport::page<browser::DataBrowserPage>(&fixture->window())->ss2_pick_column(i);
         }
-        QCOMPARE(ui->c->text(), column);
+        if (action != "open")
+            QCOMPARE(ui->c->text(), column);
         const QStringList filters{"begins", "ends", "contains", "equal"};
-        if (action == "asc" || action == "desc") {
+        if (action == "open") {
+            ui->Command2->click();
+        } else if (action == "asc" || action == "desc") {
             ui->c_srt[action == "asc" ? 0 : 1]->click();
         } else if (filters.contains(action)) {
             ui->s1[std::size_t(filters.indexOf(action))]->setChecked(true);

@@ -11,6 +11,7 @@
 
 #include <mdbtools.h>
 #include <odbcinst.h>
+#include <sys/stat.h>
 
 namespace platform::ado
 {
@@ -261,15 +262,18 @@ bool isMdbToolsDriver(const QString& driver)
            driver.contains(QLatin1String("mdbodbc"), Qt::CaseInsensitive);
 }
 
-// The catalogue, read by the helper, or here when this is the helper.
-Status readCatalogueOf(const QString& odbcString, const QString& path, AccessCatalogue* out)
-{
-    return readsAccessFilesInThisProcess()
-               ? readAccessCatalogue(path, out)
-               : readAccessCatalogueApart(odbcString, path, kAccessReadLimit, out);
-}
-
 } // namespace
+
+// The file's identity is taken first: a change during the read shows at the next check.
+Status readAccessCatalogueOf(const QString& odbcString, const QString& path, AccessCatalogue* out)
+{
+    const AccessFileIdentity identity = accessFileIdentity(path);
+    const Status read = readsAccessFilesInThisProcess()
+                            ? readAccessCatalogue(path, out)
+                            : readAccessCatalogueApart(odbcString, path, kAccessReadLimit, out);
+    out->identity = identity;
+    return read;
+}
 
 bool namesAccessDriver(const QString& odbcString)
 {
@@ -407,7 +411,7 @@ Status accessCatalogueOf(Connection::Impl& connection, std::shared_ptr<const Acc
         const QString path = accessFileOf(connection.odbcString);
         const QString odbcString = connection.odbcString;
         runWhileYielding([catalogue, status, odbcString, path] {
-            *status = readCatalogueOf(odbcString, path, catalogue.get());
+            *status = readAccessCatalogueOf(odbcString, path, catalogue.get());
         });
         connection.accessCatalogue = catalogue;
         connection.accessFailure = *status;
@@ -422,7 +426,7 @@ Status readAccessCatalogueFirst(const QString& odbcString, std::shared_ptr<const
     if (!namesAccessDriver(odbcString))
         return {};
     auto catalogue = std::make_shared<AccessCatalogue>();
-    const Status read = readCatalogueOf(odbcString, accessFileOf(odbcString), catalogue.get());
+    const Status read = readAccessCatalogueOf(odbcString, accessFileOf(odbcString), catalogue.get());
     if (read.ok)
         *out = std::move(catalogue);
     return read;
@@ -451,23 +455,14 @@ const AccessTable* accessTableRead(const AccessCatalogue& catalogue, const QStri
     return nullptr;
 }
 
-Status accessRowsReadable(Connection::Impl& connection, const AccessTable& table, const QString& sql)
+AccessFileIdentity accessFileIdentity(const QString& path)
 {
-    if (readsAccessFilesInThisProcess())
+    struct stat info {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
-    if (const auto known = connection.accessRowsRead.constFind(table.name);
-        known != connection.accessRowsRead.constEnd())
-        return *known;
-    auto status = std::make_shared<Status>();
-    const QString odbcString = connection.odbcString, name = table.name;
-    runWhileYielding([status, odbcString, sql, name] {
-        *status = checkAccessRowsApart(odbcString, sql, name, kAccessRowsReadLimit);
-    });
-    if (!status->ok)
-        *status =
-            Status::failure(QStringLiteral("the rows of %1 cannot be read: %2").arg(name, status->message));
-    connection.accessRowsRead.insert(name, *status);
-    return *status;
+    return {quint64(info.st_ino), quint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, true};
 }
 
 bool accessDiscoveryFields(const AccessCatalogue& catalogue, const QString& sql, const QString& quote,

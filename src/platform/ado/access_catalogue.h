@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue of an Access file (.mdb, .accdb), read from the file itself with MDBTools'
 // library: the MDBTools ODBC driver reports no keys and no relationships and crashes when
-// asked for indexes. Rows still come through the driver; only the catalogue comes from here.
+// asked for indexes. Rows come from the reader program too (access_cursor.h).
 // The library crashes or loops on damaged files, so the program reads the file through the
 // helper program (access_helper.h), which runs the readers declared here.
 
@@ -37,9 +37,19 @@ struct AccessTable {
     QList<AccessIndex> indexes;
 };
 
+// What tells a file from the same file changed or replaced since it was read.
+struct AccessFileIdentity {
+    quint64 inode = 0, size = 0;
+    qint64 modifiedNs = 0;
+    bool exists = false;
+    bool operator==(const AccessFileIdentity&) const = default;
+};
+AccessFileIdentity accessFileIdentity(const QString& path);
+
 struct AccessCatalogue {
     QList<AccessTable> tables; // in the file's catalogue order
     QList<AccessRelation> relations;
+    AccessFileIdentity identity; // of the file as the program last had it read
 
     // The table of that name, exactly or else ignoring case (Jet's names ignore case).
     const AccessTable* table(const QString& name) const;
@@ -85,10 +95,9 @@ Status readAccessCatalogueFirst(const QString& odbcString, std::shared_ptr<const
 const AccessTable* accessTableRead(const AccessCatalogue& catalogue, const QString& sql,
                                    const QString& quote);
 
-// Whether the helper could read every row of `table` with `sql` (a statement that reads all
-// of it), as the driver will read them here; asked once per connection and table: the
-// driver's reads of a damaged table would crash or never end.
-Status accessRowsReadable(Connection::Impl& connection, const AccessTable& table, const QString& sql);
+// The catalogue of the file at `path`, read by the helper (here when this is the helper),
+// with the file's identity as it was before the read.
+Status readAccessCatalogueOf(const QString& odbcString, const QString& path, AccessCatalogue* out);
 
 // The fields of a column-discovery statement ("SELECT * from <table>") that names a table of
 // the catalogue, with no text after the name; false for any other statement.

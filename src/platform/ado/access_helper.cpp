@@ -120,6 +120,9 @@ bool readsAccessFilesInThisProcess()
 
 QString accessReaderProgram()
 {
+    // Another reader may stand in for it (tests give one that stalls or dies).
+    if (const QString other = qEnvironmentVariable("QUILLMERE_ACCESS_READER"); !other.isEmpty())
+        return other;
     const QString name = QStringLiteral("quillmere-access-reader");
     const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
     if (QFileInfo(beside).isExecutable())
@@ -140,16 +143,6 @@ Status readAccessCatalogueApart(const QString& odbcString, const QString& path,
     QDataStream s(&request, QIODevice::WriteOnly);
     s << odbcString << path;
     return runReader(path, {QStringLiteral("--catalogue")}, request, limit, out);
-}
-
-Status checkAccessRowsApart(const QString& odbcString, const QString& sql, const QString& table,
-                            std::chrono::milliseconds limit)
-{
-    const QString path = accessFileOf(odbcString);
-    QByteArray request;
-    QDataStream s(&request, QIODevice::WriteOnly);
-    s << odbcString << sql << path << table;
-    return runReader(path, {QStringLiteral("--rows")}, request, limit, nullptr);
 }
 
 } // namespace platform::ado

@@ -14,8 +14,6 @@ namespace platform::ado
 
 // How long the helper may take on a file: the connect's own limit.
 inline constexpr std::chrono::milliseconds kAccessReadLimit{15000};
-// How long it may take to read every row of one table, larger than any catalogue.
-inline constexpr std::chrono::milliseconds kAccessRowsReadLimit{60000};
 // The address space the helper may use; the library's runaway reads stop there.
 inline constexpr quint64 kAccessReaderMemory = 512ull * 1024 * 1024;
 
@@ -23,12 +21,9 @@ inline constexpr quint64 kAccessReaderMemory = 512ull * 1024 * 1024;
 // connection on `odbcString` as the program will.
 Status readAccessCatalogueApart(const QString& odbcString, const QString& path,
                                 std::chrono::milliseconds limit, AccessCatalogue* out);
-// Whether the helper reads every row of `sql`, a query of `table`, through the driver on
-// `odbcString`, as a cursor of the program reads them, the table's stored dates included.
-Status checkAccessRowsApart(const QString& odbcString, const QString& sql, const QString& table,
-                            std::chrono::milliseconds limit);
 
-// The helper program's path: beside the running executable, else where the build put it.
+// The helper program's path: the one QUILLMERE_ACCESS_READER names, else the one beside the
+// running executable, else where the build put it.
 QString accessReaderProgram();
 
 // Called by the helper itself: its connections read Access files in its own process.

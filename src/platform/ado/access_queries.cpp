@@ -365,10 +365,9 @@ QStringList conjuncts(const QString& where)
     return parts;
 }
 
-// The order of the rows by one column's values: numbers and moments by value, text in a
-// case-blind order; empty values (nulls) first when ascending. Rows with equal values keep
-// their order.
-RowCursor::RowArrangement arrangementBy(int column, int type, bool descending)
+} // namespace
+
+RowCursor::RowArrangement accessArrangement(int column, int type, bool descending)
 {
     const ValueKind kind = kindOf(type);
     RowCursor::RowArrangement arrangement;
@@ -377,10 +376,12 @@ RowCursor::RowArrangement arrangementBy(int column, int type, bool descending)
         std::vector<qsizetype> order(std::size_t(values.size()));
         std::iota(order.begin(), order.end(), 0);
         if (kind == ValueKind::Text) {
-            std::vector<QCollatorSortKey> keys;
+            // The collator's sort keys of the C locale keep the case ("Maß" before "groß"):
+            // the order is that of its comparison, which ignores it, as the filters do.
+            std::vector<QString> keys;
             keys.reserve(order.size());
             for (const QString& value : values)
-                keys.push_back(textOrder().sortKey(value));
+                keys.push_back(value.toCaseFolded());
             std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
                 const int c = keys[std::size_t(a)].compare(keys[std::size_t(b)]);
                 return descending ? c > 0 : c < 0;
@@ -407,8 +408,6 @@ RowCursor::RowArrangement arrangementBy(int column, int type, bool descending)
     };
     return arrangement;
 }
-
-} // namespace
 
 bool planAccessQuery(const AccessCatalogue& catalogue, const QString& sql, const QString& quote,
                      AccessQueryPlan* plan, Status* refused)
@@ -453,9 +452,10 @@ bool planAccessQuery(const AccessCatalogue& catalogue, const QString& sql, const
                 Status::failure(QStringLiteral("the table %1 has no column %2").arg(table->name, name));
             return false;
         }
-        result.arrange =
-            arrangementBy(column, table->columns[column].type,
-                          m.captured(4).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0);
+        result.sortColumn = column;
+        result.sortType = table->columns[column].type;
+        result.descending = m.captured(4).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
+        result.arrange = accessArrangement(column, result.sortType, result.descending);
     }
     *plan = std::move(result);
     return true;

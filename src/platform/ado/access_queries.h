@@ -11,10 +11,20 @@ namespace platform::ado
 {
 
 struct AccessQueryPlan {
-    QString source; // the statement the driver runs: every row of the table
+    QString source; // the statement that reads every row of the table
     RowCursor::RowTest keep;
     RowCursor::RowArrangement arrange;
+    // The order's column (-1: none), its type in the catalogue and its direction, for a
+    // reader that puts the rows in order itself (accessArrangement).
+    int sortColumn = -1;
+    int sortType = adEmpty;
+    bool descending = false;
 };
+
+// The order of rows by one column's values of the catalogue's `type`: numbers and moments by
+// value, text in a case-blind order; empty values (nulls) first when ascending; rows with
+// equal values keep their order.
+RowCursor::RowArrangement accessArrangement(int column, int type, bool descending);
 
 // How to run `sql` when it reads one table of the catalogue with a WHERE or an ORDER BY of
 // the browser's forms ("SELECT * from t where c like 'x%'", "... where c = 'x'", "... where c

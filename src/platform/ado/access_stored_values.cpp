@@ -1,10 +1,7 @@
 #include "platform/ado/access_stored_values.h"
 
 #include <QDate>
-#include <QFile>
 #include <cmath>
-
-#include <mdbtools.h>
 
 namespace platform::ado
 {
@@ -68,82 +65,6 @@ QString jetText(QByteArrayView stored)
     for (qsizetype at = 0; at + 1 < stored.size(); at += 2)
         text += QChar(unit(at));
     return text;
-}
-
-struct AccessStoredValues::File {
-    MdbHandle* mdb = nullptr;
-    MdbTableDef* table = nullptr;
-    bool unicode = false; // the file's text is UTF-16 (Jet 4, ACE), not a code page (Jet 3)
-    QList<int> columns;   // the positions of the date and text columns
-    // Their values as the library's text: bound, so that the library reads them (and tells
-    // a null by an empty text).
-    std::vector<std::vector<char>> texts;
-    std::vector<int> lengths;
-    ~File()
-    {
-        if (table)
-            mdb_free_tabledef(table);
-        if (mdb)
-            mdb_close(mdb);
-    }
-};
-
-AccessStoredValues::AccessStoredValues(std::unique_ptr<File> file) : file_(std::move(file)) {}
-
-AccessStoredValues::~AccessStoredValues() = default;
-
-std::unique_ptr<AccessStoredValues> AccessStoredValues::open(const QString& path, const AccessTable& table)
-{
-    auto file = std::make_unique<File>();
-    file->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
-    if (!file->mdb)
-        return nullptr;
-    file->unicode = file->mdb->f->jet_version != MDB_VER_JET3;
-    for (qsizetype i = 0; i < table.columns.size(); ++i) {
-        if (table.columns[i].type == adDate || (file->unicode && table.columns[i].type == adVarWChar))
-            file->columns.append(int(i));
-    }
-    if (file->columns.isEmpty())
-        return nullptr;
-    QByteArray name = table.name.toUtf8();
-    file->table = mdb_read_table_by_name(file->mdb, name.data(), MDB_TABLE);
-    if (!file->table || !mdb_read_columns(file->table) ||
-        file->table->num_cols != guint(table.columns.size()))
-        return nullptr;
-    file->texts.assign(std::size_t(file->columns.size()), std::vector<char>(file->mdb->bind_size + 1));
-    file->lengths.assign(std::size_t(file->columns.size()), 0);
-    for (qsizetype i = 0; i < file->columns.size(); ++i)
-        mdb_bind_column(file->table, file->columns[i] + 1, file->texts[std::size_t(i)].data(),
-                        &file->lengths[std::size_t(i)]);
-    mdb_rewind_table(file->table);
-    return std::unique_ptr<AccessStoredValues>(new AccessStoredValues(std::move(file)));
-}
-
-bool AccessStoredValues::fillNext(QStringList* row)
-{
-    if (!mdb_fetch_row(file_->table))
-        return false;
-    for (qsizetype i = 0; i < file_->columns.size(); ++i) {
-        const int c = file_->columns[i];
-        const auto* column =
-            static_cast<const MdbColumn*>(g_ptr_array_index(file_->table->columns, guint(c)));
-        // The library leaves where the row's value lies in the page it read.
-        if (c >= row->size() || file_->lengths[std::size_t(i)] <= 0 || column->cur_value_start < 0 ||
-            column->cur_value_len < 0 ||
-            column->cur_value_start + column->cur_value_len > file_->mdb->fmt->pg_size)
-            continue;
-        const char* stored = reinterpret_cast<const char*>(file_->mdb->pg_buf) + column->cur_value_start;
-        if (column->col_type == MDB_DATETIME) {
-            if (column->cur_value_len != 8)
-                continue;
-            if (const auto text = jetDateText(mdb_get_double(file_->mdb->pg_buf, column->cur_value_start)))
-                (*row)[c] = *text;
-        } else if (column->col_type == MDB_TEXT && (*row)[c].contains(QLatin1Char('?'))) {
-            // Only where the driver put a question mark for a character it could not give.
-            (*row)[c] = jetText(QByteArrayView(stored, column->cur_value_len));
-        }
-    }
-    return true;
 }
 
 } // namespace platform::ado

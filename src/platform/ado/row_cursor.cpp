@@ -1,7 +1,7 @@
 #include "platform/ado/row_cursor.h"
 
-#include "platform/ado/access_queries.h"
-#include "platform/ado/access_stored_values.h"
+#include "platform/ado/access_catalogue.h"
+#include "platform/ado/access_cursor.h"
 #include "platform/ado/connection_impl.h"
 #include "platform/ado/paused_cursor.h"
 #include "platform/yielding_call.h"
@@ -26,8 +26,6 @@ struct RowCursor::State {
     // The statement goes before the connection handle it was made on.
     std::shared_ptr<Link> link;
     odbc::Statement statement;
-    // On an Access table: its values as the file stores them, where the driver's text is wrong.
-    std::unique_ptr<AccessStoredValues> stored;
 };
 
 struct RowCursor::Derived {
@@ -96,12 +94,21 @@ std::unique_ptr<RowCursor> RowCursor::derived(std::unique_ptr<RowCursor> source,
     return cursor;
 }
 
+std::unique_ptr<RowCursor> RowCursor::fromSource(std::unique_ptr<RowSource> source, QList<Field> fields)
+{
+    std::unique_ptr<RowCursor> cursor(new RowCursor(nullptr));
+    cursor->fields_ = std::move(fields);
+    cursor->source_ = std::move(source);
+    return cursor;
+}
+
 void RowCursor::finish()
 {
     atEnd_ = true;
     state_.reset();
     derived_.reset();
     paused_.reset();
+    source_.reset();
 }
 
 Status RowCursor::fetchDerived(int count, QList<QStringList>* rows)
@@ -178,6 +185,15 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
     if (atEnd_)
         return {};
     Status status;
+    if (source_) {
+        waitForDriver([&] {
+            bool end = false;
+            status = source_->fetch(count, rows, &end);
+            if (!status.ok || end)
+                finish();
+        });
+        return status;
+    }
     waitForDriver([&] {
         for (int n = 0; n < count && !atEnd_; ++n) {
             QStringList row;
@@ -187,11 +203,8 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
                 failedWith(&status, read);
             else if (end)
                 finish();
-            else {
-                if (state_->stored && !state_->stored->fillNext(&row))
-                    state_->stored.reset();
+            else
                 rows->append(std::move(row));
-            }
         }
     });
     return status;
@@ -200,7 +213,7 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
 Status RowCursor::readToEnd(qint64* read)
 {
     *read = 0;
-    while ((derived_ || paused_) && !atEnd_) {
+    while ((derived_ || paused_ || source_) && !atEnd_) {
         QList<QStringList> rows;
         const Status status = fetch(kSourceChunk, &rows);
         *read += rows.size();
@@ -229,36 +242,15 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
     out->reset();
     if (!impl_->open())
         return Status::failure(QStringLiteral("the connection is not open"));
-    // The MDBTools driver cannot sort and filters wrongly: its rows are filtered and sorted
-    // here, with the column types of the file.
-    std::shared_ptr<const AccessCatalogue> catalogue;
-    const AccessTable* accessTable = nullptr;
-    if (isAccessConnection(*impl_) && accessCatalogueOf(*impl_, &catalogue).ok) {
-        AccessQueryPlan plan;
-        Status refused;
-        if (planAccessQuery(*catalogue, sql, impl_->identifierQuote, &plan, &refused)) {
-            std::unique_ptr<RowCursor> source;
-            const Status opened = openCursor(plan.source, &source);
-            if (!opened.ok)
-                return opened;
-            *out = RowCursor::derived(std::move(source), std::move(plan.keep), std::move(plan.arrange));
-            return {};
-        }
-        if (!refused.ok)
-            return refused;
-        accessTable = accessTableRead(*catalogue, sql, impl_->identifierQuote);
-        if (accessTable) {
-            const Status readable = accessRowsReadable(*impl_, *accessTable, sql);
-            if (!readable.ok)
-                return readable;
-        }
-    }
+    // An Access file's rows are read by the reader program alone, from the file as it is now
+    // (the MDBTools driver cannot sort, filters wrongly and cannot be trusted with a damaged file).
+    if (isAccessConnection(*impl_))
+        return openAccessCursor(*impl_, sql, out);
     if (reading == CursorReading::InPauses && impl_->traits.pausesByRowid) {
         const Status opened = RowCursor::openPaused(impl_->link, sql, out);
         if (!opened.ok || *out)
             return opened;
     }
-    const QString accessFile = accessTable ? accessFileOf(impl_->odbcString) : QString();
     std::unique_ptr<RowCursor::State> state;
     QList<Field> fields;
     Status status;
@@ -276,8 +268,6 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
             status = state->statement.failure(QStringLiteral("the statement failed"));
         else
             status = odbc::describeColumns(state->statement, &fields);
-        if (status.ok && accessTable)
-            state->stored = AccessStoredValues::open(accessFile, *accessTable);
         if (!status.ok && !lost)
             lost = odbc::connectionLost(SQL_HANDLE_STMT, state->statement.handle(), state->link->dbc);
     });
@@ -309,7 +299,10 @@ Status Connection::openCursorAt(const QString& sql, qint64 first, int count, std
     }
     if (impl_->open() && impl_->traits.limitOffset && first > 0)
         return openCursor(sql + QStringLiteral(" LIMIT %1 OFFSET %2").arg(count).arg(first), out);
-    const Status opened = openCursor(sql, out);
+    // The reader of an Access file passes over the rows before `first` without their values.
+    const Status opened = impl_->open() && isAccessConnection(*impl_)
+                              ? openAccessCursor(*impl_, sql, out, &first)
+                              : openCursor(sql, out);
     for (qint64 skipped = 0; opened.ok && skipped < first && !(*out)->atEnd();) {
         QList<QStringList> dropped;
         const Status read = (*out)->fetch(int(std::min<qint64>(first - skipped, kSourceChunk)), &dropped);
@@ -323,10 +316,10 @@ Status Connection::openCursorAt(const QString& sql, qint64 first, int count, std
 Status Connection::countRows(const QString& sql, qint64* count)
 {
     *count = 0;
+    if (isAccessConnection(*impl_))
+        return countAccessRows(*impl_, sql, count);
     Recordset counted;
-    // The MDBTools driver parses no subquery (and would count a filter it gets wrong).
-    if (!isAccessConnection(*impl_) &&
-        query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") q"), &counted).ok &&
+    if (query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") q"), &counted).ok &&
         !counted.eof()) {
         bool number = false;
         *count = counted.value(0).toLongLong(&number);

@@ -47,6 +47,16 @@ public:
     static std::unique_ptr<RowCursor> derived(std::unique_ptr<RowCursor> source, RowTest keep,
                                               RowArrangement arrange);
 
+    // Rows that come from elsewhere than a statement of the driver (an Access table streamed
+    // by the reader program): read on the worker thread, as the driver's are.
+    class RowSource
+    {
+    public:
+        virtual ~RowSource() = default;
+        virtual Status fetch(int count, QList<QStringList>* rows, bool* end) = 0;
+    };
+    static std::unique_ptr<RowCursor> fromSource(std::unique_ptr<RowSource> source, QList<Field> fields);
+
 private:
     friend class Connection;
     struct State;
@@ -73,6 +83,7 @@ private:
     std::unique_ptr<State> state_;
     std::unique_ptr<Derived> derived_;
     std::unique_ptr<Paused> paused_;
+    std::unique_ptr<RowSource> source_;
     QList<Field> fields_;
     bool atEnd_ = false;
 };

@@ -1,0 +1,130 @@
+#include "platform/ado/access_cursor.h"
+#include "platform/ado/access_catalogue.h"
+#include "platform/ado/access_queries.h"
+#include "platform/ado/access_row_stream.h"
+#include "platform/yielding_call.h"
+
+namespace platform::ado
+{
+
+namespace
+{
+
+// Before any read of rows: when the file is no longer the one the catalogue was read from
+// (changed in place, or replaced), the reader reads it again, and the connection keeps the
+// new catalogue; a file it cannot read gives the reason, naming it.
+Status recheckChangedFile(Connection::Impl& connection, std::shared_ptr<const AccessCatalogue>* catalogue)
+{
+    const Status known = accessCatalogueOf(connection, catalogue);
+    if (!known.ok)
+        return known;
+    const QString path = accessFileOf(connection.odbcString);
+    if (accessFileIdentity(path) == (*catalogue)->identity)
+        return {};
+    auto fresh = std::make_shared<AccessCatalogue>();
+    auto status = std::make_shared<Status>();
+    const QString odbcString = connection.odbcString;
+    runWhileYielding([fresh, status, odbcString, path] {
+        *status = readAccessCatalogueOf(odbcString, path, fresh.get());
+    });
+    if (!status->ok)
+        return Status::failure(QStringLiteral("%1 changed since it was opened and cannot be read: %2")
+                                   .arg(path, status->message));
+    connection.accessCatalogue = fresh;
+    *catalogue = fresh;
+    return {};
+}
+
+class StreamedRows : public RowCursor::RowSource
+{
+public:
+    explicit StreamedRows(std::unique_ptr<AccessRowStream> stream) : stream_(std::move(stream)) {}
+    Status fetch(int count, QList<QStringList>* rows, bool* end) override
+    {
+        return stream_->fetch(count, rows, end);
+    }
+
+private:
+    std::unique_ptr<AccessRowStream> stream_;
+};
+
+// The reader started on `request` (its file filled in), its rows as a cursor.
+Status openStream(const Connection::Impl& connection, RowStreamRequest request,
+                  std::unique_ptr<RowCursor>* out)
+{
+    out->reset();
+    request.path = accessFileOf(connection.odbcString);
+    auto stream = std::make_shared<std::unique_ptr<AccessRowStream>>();
+    auto status = std::make_shared<Status>();
+    runWhileYielding([stream, status, request] { *status = AccessRowStream::open(request, stream.get()); });
+    if (!status->ok)
+        return *status;
+    QList<Field> fields = (*stream)->fields();
+    *out = RowCursor::fromSource(std::make_unique<StreamedRows>(std::move(*stream)), std::move(fields));
+    return {};
+}
+
+} // namespace
+
+Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::unique_ptr<RowCursor>* out,
+                        qint64* first)
+{
+    out->reset();
+    std::shared_ptr<const AccessCatalogue> catalogue;
+    const Status checked = recheckChangedFile(connection, &catalogue);
+    if (!checked.ok)
+        return checked;
+    AccessQueryPlan plan;
+    Status refused;
+    const AccessTable* table = nullptr;
+    if (planAccessQuery(*catalogue, sql, connection.identifierQuote, &plan, &refused))
+        table = accessTableRead(*catalogue, plan.source, connection.identifierQuote);
+    else if (!refused.ok)
+        return refused;
+    else
+        table = accessTableRead(*catalogue, sql, connection.identifierQuote);
+    if (!table)
+        return Status::failure(
+            QStringLiteral("the rows of \"%1\" cannot be read from an Access file").arg(sql));
+    RowStreamRequest request;
+    request.table = table->name;
+    request.sortColumn = plan.sortColumn;
+    request.sortType = plan.sortType;
+    request.descending = plan.descending;
+    // Which rows a filter keeps is known here only: the reader passes over rows unfiltered.
+    if (first && !plan.keep) {
+        request.first = *first;
+        *first = 0;
+    }
+    std::unique_ptr<RowCursor> rows;
+    const Status opened = openStream(connection, request, &rows);
+    if (!opened.ok)
+        return opened;
+    // The reader has put the rows in order; the filter keeps it.
+    *out = plan.keep ? RowCursor::derived(std::move(rows), std::move(plan.keep), {}) : std::move(rows);
+    return {};
+}
+
+Status countAccessRows(Connection::Impl& connection, const QString& sql, qint64* count)
+{
+    *count = 0;
+    std::shared_ptr<const AccessCatalogue> catalogue;
+    const Status checked = recheckChangedFile(connection, &catalogue);
+    if (!checked.ok)
+        return checked;
+    std::unique_ptr<RowCursor> rows;
+    Status opened;
+    if (const AccessTable* table = accessTableRead(*catalogue, sql, connection.identifierQuote)) {
+        RowStreamRequest request;
+        request.table = table->name;
+        request.countOnly = true;
+        opened = openStream(connection, request, &rows);
+    } else {
+        opened = openAccessCursor(connection, sql, &rows);
+    }
+    if (!opened.ok)
+        return opened;
+    return rows->readToEnd(count);
+}
+
+} // namespace platform::ado

@@ -1,0 +1,61 @@
+#pragma once
+// A table's rows read from an Access file by the reader program (quillmere-access-reader),
+// which streams them over a pipe as they are asked for: the program itself never reads the
+// file's rows. The reader runs under the memory limit of access_helper.h; a read that goes
+// without a row for the stall limit, a reader that dies or gives more rows than the table
+// stores ends the stream with the reason, naming the file.
+
+#include "platform/ado/access_row_wire.h"
+
+#include <chrono>
+#include <memory>
+
+namespace platform::ado
+{
+
+// How long a read may go without receiving anything before the reader counts as stalled.
+inline constexpr std::chrono::milliseconds kAccessStallLimit{10000};
+// The stall limit of the streams opened from now on (tests make it short).
+void setAccessStallLimit(std::chrono::milliseconds limit);
+
+class AccessRowStream
+{
+public:
+    // Starts the reader on the request and reads the table's columns.
+    static Status open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out);
+    // Ends the reader, wherever it is.
+    ~AccessRowStream();
+    AccessRowStream(const AccessRowStream&) = delete;
+    AccessRowStream& operator=(const AccessRowStream&) = delete;
+
+    // The columns as the grid shows them, and the row count the file stores.
+    const QList<Field>& fields() const { return fields_; }
+    quint64 storedRows() const { return storedRows_; }
+
+    // Appends up to `count` more rows to `rows`; `end` once the last has come. Waits for the
+    // reader while it makes progress; a failure ends the stream and keeps the rows before it.
+    Status fetch(int count, QList<QStringList>* rows, bool* end);
+
+private:
+    AccessRowStream() = default;
+    enum class Wait { Read, Ended, Stalled };
+    // Reads exactly `size` bytes of the reader's answer into `out`.
+    Wait readExactly(qsizetype size, QByteArray* out);
+    // Reads the next frame; a failure when the stream ended other than by its end frame.
+    Status nextFrame(QByteArray* payload, char* kind);
+    Status failure(Wait why);
+    void stop();
+
+    QString path_, table_;
+    bool countOnly_ = false;
+    QList<Field> fields_;
+    quint64 storedRows_ = 0, received_ = 0;
+    QList<QStringList> pending_;
+    qsizetype nextPending_ = 0;
+    bool ended_ = false;
+    int pid_ = -1, answer_ = -1, errors_ = -1;
+    qint64 warnings_ = 0;
+    std::chrono::milliseconds stallLimit_{kAccessStallLimit};
+};
+
+} // namespace platform::ado

@@ -1,0 +1,193 @@
+// The rows of an Access table as its reader program streams them: a read from a row's place
+// gives the rows a whole read gives there; a table that gives more rows than it stores is
+// damaged, and a reader that stalls, dies or stops early ends the
+// read with the reason, naming the file. The reader's failures are made by stand-ins (the
+// real reader cut short by a script); the stall limit is the test's, so nothing waits long.
+
+#include "platform/ado/access_helper.h"
+#include "platform/ado/access_row_stream.h"
+#include "platform/ado/row_cursor.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using namespace platform::ado;
+
+namespace
+{
+
+// A copy of the sample in `dir`, with the row count stored for its table of `rows` rows set
+// to `stored` (Jet 4 and ACE keep it at byte 16 of the table's definition page).
+QString copyWithStoredCount(const QTemporaryDir& dir, const QString& file, quint32 rows, quint32 stored)
+{
+    QFile source(QStringLiteral(QUILLMERE_FIXTURES_DIR "/access/") + file);
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = source.readAll();
+    int changed = 0;
+    for (qsizetype page = 0; page + 4096 <= bytes.size(); page += 4096) {
+        if (bytes[page] != 2 || bytes[page + 1] != 1)
+            continue;
+        if (qFromLittleEndian<quint32>(bytes.constData() + page + 16) == rows) {
+            qToLittleEndian(stored, bytes.data() + page + 16);
+            ++changed;
+        }
+    }
+    const QString path = dir.filePath(file);
+    QFile copy(path);
+    if (changed != 1 || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+struct Read {
+    Status status;
+    qint64 rows = 0;
+};
+
+Read readTable(const QString& path, const QString& table)
+{
+    Read read;
+    RowStreamRequest request;
+    request.path = path;
+    request.table = table;
+    std::unique_ptr<AccessRowStream> stream;
+    read.status = AccessRowStream::open(request, &stream);
+    for (bool end = false; read.status.ok && !end;) {
+        QList<QStringList> rows;
+        read.status = stream->fetch(7, &rows, &end);
+        read.rows += rows.size();
+    }
+    return read;
+}
+
+} // namespace
+
+class AccessRowStreamTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        qunsetenv("QUILLMERE_ACCESS_READER");
+        setAccessStallLimit(kAccessStallLimit);
+    }
+
+    // Every row comes, in blocks, whatever the rows asked at a time; past the row count the
+    // table stores, the read stops, naming the table and the file.
+    void storedRowCount_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<quint32>("stored");
+        QTest::addColumn<qint64>("rowsBeforeFailure");
+        QTest::newRow("Jet 4, as stored") << "namesV2000.mdb" << 25u << qint64(25);
+        QTest::newRow("Jet 4, fewer stored") << "namesV2000.mdb" << 20u << qint64(0);
+        QTest::newRow("ACE, fewer stored") << "namesV2007.accdb" << 24u << qint64(0);
+        QTest::newRow("ACE, none stored") << "namesV2007.accdb" << 0u << qint64(0);
+    }
+    void storedRowCount()
+    {
+        QFETCH(QString, file);
+        QFETCH(quint32, stored);
+        QFETCH(qint64, rowsBeforeFailure);
+        const QString path = copyWithStoredCount(dir, file, 25, stored);
+        QVERIFY(!path.isEmpty());
+        const Read read = readTable(path, QString::fromUtf8("Umsätze"));
+        if (stored == 25) {
+            QVERIFY2(read.status.ok, qPrintable(read.status.message));
+            QCOMPARE(read.rows, qint64(25));
+            return;
+        }
+        QVERIFY(!read.status.ok);
+        QCOMPARE(read.rows, rowsBeforeFailure);
+        QVERIFY2(read.status.message.contains(QString::fromUtf8("Umsätze")) &&
+                     read.status.message.contains(path) &&
+                     read.status.message.contains(QStringLiteral("the %1 it stores").arg(stored)) &&
+                     read.status.message.contains("damaged"),
+                 qPrintable(read.status.message));
+    }
+
+    // A read from a row's place (the grid's far reads) gives the rows a whole read gives
+    // there, in the file's order, sorted or filtered.
+    void readAt_data()
+    {
+        QTest::addColumn<QString>("where"); // what follows the table's name
+        QTest::addColumn<qint64>("first");
+        QTest::newRow("in the file's order") << "" << qint64(20);
+        QTest::newRow("sorted") << QString::fromUtf8(" order by [Größe] desc") << qint64(11);
+        QTest::newRow("filtered") << QString::fromUtf8(" where [Numéro] = 2") << qint64(3);
+        QTest::newRow("past the end") << "" << qint64(40);
+    }
+    void readAt()
+    {
+        QFETCH(QString, where);
+        QFETCH(qint64, first);
+        const QString path = copyWithStoredCount(dir, "namesV2000.mdb", 25, 25);
+        QVERIFY(!path.isEmpty());
+        Connection db;
+        QVERIFY(db.open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path).ok);
+        const QString sql = QString::fromUtf8("SELECT * from [Umsätze]") + where;
+        const auto rowsOf = [](RowCursor& cursor) {
+            QList<QStringList> rows;
+            Status status;
+            while (status.ok && !cursor.atEnd())
+                status = cursor.fetch(4, &rows);
+            return status.ok ? rows : QList<QStringList>{{"failed", status.message}};
+        };
+        std::unique_ptr<RowCursor> whole, at;
+        QVERIFY(db.openCursor(sql, &whole).ok);
+        QVERIFY(db.openCursorAt(sql, first, 5, &at).ok);
+        const QList<QStringList> all = rowsOf(*whole);
+        QVERIFY(all.size() > 1);
+        QCOMPARE(rowsOf(*at), all.mid(first));
+    }
+
+    // A reader that stalls, dies or ends early, before its first row or after some: the read
+    // ends with why, and the file's name, within the limit (not the test's own timeout).
+    void readerFailures_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("words");
+        const QString someRows = "\"$READER\" \"$@\" | head -c 400; ";
+        QTest::newRow("stalls before any answer")
+            << "cat >/dev/null; exec sleep 60" << QStringList{"stalled", "may be damaged"};
+        QTest::newRow("stalls after some rows")
+            << someRows + "exec sleep 60" << QStringList{"stalled", "may be damaged"};
+        QTest::newRow("dies after some rows") << someRows + "kill -9 $$" << QStringList{"crash"};
+        QTest::newRow("ends after some rows") << someRows + "exit 0" << QStringList{"ended before the end"};
+        QTest::newRow("answers garbage")
+            << "cat >/dev/null; echo garbage; exec sleep 60" << QStringList{"no readable answer"};
+    }
+    void readerFailures()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, words);
+        const QString path = copyWithStoredCount(dir, "namesV2000.mdb", 25, 25);
+        QVERIFY(!path.isEmpty());
+        const QString standIn = dir.filePath("reader.sh");
+        QFile file(standIn);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(
+            QStringLiteral("#!/bin/sh\nREADER='%1'\n%2\n").arg(accessReaderProgram(), script).toUtf8());
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("QUILLMERE_ACCESS_READER", QFile::encodeName(standIn));
+        setAccessStallLimit(std::chrono::milliseconds(300));
+        QElapsedTimer clock;
+        clock.start();
+        const Read read = readTable(path, QString::fromUtf8("Umsätze"));
+        QVERIFY(clock.elapsed() < 20000);
+        QVERIFY(!read.status.ok);
+        QVERIFY2(read.status.message.contains(path), qPrintable(read.status.message));
+        for (const QString& word : words)
+            QVERIFY2(read.status.message.contains(word), qPrintable(read.status.message));
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+QTEST_MAIN(AccessRowStreamTest)
+#include "test_access_row_stream.moc"
