@@ -191,6 +191,11 @@ private slots:
                          testsupport::pgFixture(QStringLiteral("compile/types_pg.sql")),
                          {"every_type", "Option"}},
                         /*storedProcedures=*/true);
+            addDatabase({QStringLiteral("PgRental"),
+                         testsupport::pgFixture(QStringLiteral("compile/rental_pg.sql")),
+                         {"country", "city", "address", "language", "film", "staff", "film_actor", "payment",
+                          "rental_note"}},
+                        /*storedProcedures=*/true);
             // One table name in two schemas: the code is that of the table the name reaches.
             addDatabase({QStringLiteral("PgTwoSchemas"),
                          testsupport::pgFixture(QStringLiteral("orders_two_schemas_pg.sql")),
@@ -206,6 +211,11 @@ private slots:
             addDatabase({QStringLiteral("MyTypes"),
                          testsupport::mariadbFixture(QStringLiteral("compile/types_mariadb.sql")),
                          {"every_type", "Option"}},
+                        /*storedProcedures=*/false);
+            addDatabase({QStringLiteral("MyRental"),
+                         testsupport::mariadbFixture(QStringLiteral("compile/rental_mariadb.sql")),
+                         {"country", "city", "address", "film", "film_text", "staff", "salaries", "employees",
+                          "dept_emp", "titles"}},
                         /*storedProcedures=*/false);
             any = true;
         }
