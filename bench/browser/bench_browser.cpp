@@ -107,23 +107,37 @@ void report(const char* database, const char* action, const Figures& f, const QS
                 database, action, f.firstRowsMs, f.countMs, f.peakGrowthMb, qPrintable(count), gridRows);
 }
 
-bool runOn(const char* database, const QString& connectionString, const platform::Messages& messages)
-{
+// The browser page on its own data control, listing one table, whose exports land in a
+// folder of its own and are named, not opened.
+struct BenchPage {
+    BenchPage(const QString& connectionString, const platform::Messages& messages, const QString& table)
+        : page(messages), ui(&page)
+    {
+        data2.setConnectionString(connectionString);
+        page.attachDataControl(&data2);
+        page.setExportFolder(exportDir.path());
+        page.setSpreadsheetOpener([this](const QString& path) {
+            exported = path;
+            return true;
+        });
+        ui.t->addItems({table});
+        page.resize(1000, 700);
+        page.show();
+    }
+
     QTemporaryDir exportDir;
     platform::ado::DataControl data2;
-    data2.setConnectionString(connectionString);
-    browser::DataBrowserPage page(messages);
-    page.attachDataControl(&data2);
-    page.setExportFolder(exportDir.path());
-    const testsupport::BrowserPageControls ui(&page);
+    browser::DataBrowserPage page;
+    const testsupport::BrowserPageControls ui;
     QString exported;
-    page.setSpreadsheetOpener([&](const QString& path) {
-        exported = path;
-        return true;
-    });
-    ui.t->addItems({QStringLiteral("big")});
-    page.resize(1000, 700);
-    page.show();
+};
+
+bool runOn(const char* database, const QString& connectionString, const platform::Messages& messages)
+{
+    BenchPage bench(connectionString, messages, QStringLiteral("big"));
+    browser::DataBrowserPage& page = bench.page;
+    const testsupport::BrowserPageControls& ui = bench.ui;
+    QString& exported = bench.exported;
     QStringList failures;
     QObject::connect(&page, &browser::DataBrowserPage::queryFailed,
                      [&](const QString& reason) { failures << reason; });
@@ -235,23 +249,12 @@ bool runOn(const char* database, const QString& connectionString, const platform
 // has no room for, and a word saying so.
 bool exportBeyondASheet(const QString& connectionString)
 {
-    QTemporaryDir exportDir;
     QStringList messages;
     const platform::Messages messageBoxes([&](const QString& text) { messages << text; });
-    platform::ado::DataControl data2;
-    data2.setConnectionString(connectionString);
-    browser::DataBrowserPage page(messageBoxes);
-    page.attachDataControl(&data2);
-    page.setExportFolder(exportDir.path());
-    const testsupport::BrowserPageControls ui(&page);
-    QString exported;
-    page.setSpreadsheetOpener([&](const QString& path) {
-        exported = path;
-        return true;
-    });
-    ui.t->addItems({QStringLiteral("bigger")});
-    page.resize(1000, 700);
-    page.show();
+    BenchPage bench(connectionString, messageBoxes, QStringLiteral("bigger"));
+    browser::DataBrowserPage& page = bench.page;
+    const testsupport::BrowserPageControls& ui = bench.ui;
+    const QString& exported = bench.exported;
     ui.t->setCurrentRow(0);
     ui.Command2->click();
     const Figures f = measure(page, [&] { ui.Command4->click(); });
