@@ -276,15 +276,6 @@ bool exportBeyondASheet(const QString& connectionString)
     return whole;
 }
 
-QString writeScript(const QTemporaryDir& dir, const char* name, const char* text)
-{
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0)
-        return {};
-    return path;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -298,8 +289,9 @@ int main(int argc, char** argv)
 
     std::printf("building the %d-row tables...\n", kRows);
     std::fflush(stdout);
-    const QString sqlite =
-        testsupport::sqliteFixture(writeScript(dir, "big_sqlite.sql", kSqliteScript), dir.path());
+    const QString sqlite = testsupport::sqliteFixture(
+        testsupport::writeFixtureScript(dir.path(), QStringLiteral("big_sqlite.sql"), kSqliteScript),
+        dir.path());
     if (sqlite.isEmpty()) {
         std::fprintf(stderr, "bench_browser: the SQLite table could not be built\n");
         return 1;
@@ -310,7 +302,8 @@ int main(int argc, char** argv)
     else
         std::printf("SQLite: no unzip to read a workbook back, the export beyond a sheet skipped\n");
     if (testsupport::pgAvailable()) {
-        const QString pg = testsupport::pgFixture(writeScript(dir, "big_pg.sql", kPgScript));
+        const QString pg = testsupport::pgFixture(
+            testsupport::writeFixtureScript(dir.path(), QStringLiteral("big_pg.sql"), kPgScript));
         ok = !pg.isEmpty() && runOn("PostgreSQL", pg, messageBoxes) && ok;
     } else {
         std::printf("PostgreSQL: no test server named, skipped\n");

@@ -233,11 +233,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QTemporaryDir dir;
-    const QString script = dir.filePath(QStringLiteral("big.sql"));
-    QFile file(script);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kScript) < 0)
-        return 1;
-    file.close();
+    const QString script = testsupport::writeFixtureScript(dir.path(), QStringLiteral("big.sql"), kScript);
     std::printf("building the %d-row table...\n", kRows);
     std::fflush(stdout);
     const QString sqlite = testsupport::sqliteFixture(script, dir.path());

@@ -55,6 +55,15 @@ QString fixturePath(const QString& script)
     return QStringLiteral(QUILLMERE_FIXTURES_DIR) + QLatin1Char('/') + script;
 }
 
+QString writeFixtureScript(const QString& dir, const QString& name, const char* text)
+{
+    const QString path = QDir(dir).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0)
+        return {};
+    return path;
+}
+
 QString sqliteFixture(const QString& script, const QString& dir)
 {
     const QString path = fixturePath(script);

@@ -27,6 +27,8 @@ QString fixturePath(const QString& script);
 // Builds the SQLite file <dir>/<script name>.db (replacing an old one) with the sqlite3
 // command-line shell and returns "DRIVER=SQLite3;Database=<file>;".
 QString sqliteFixture(const QString& script, const QString& dir);
+// The script `text` written as <dir>/<name>, for the fixture functions; empty when it cannot be.
+QString writeFixtureScript(const QString& dir, const QString& name, const char* text);
 // The database file of an ODBC string made by sqliteFixture.
 QString sqliteFile(const QString& connectionString);
 
