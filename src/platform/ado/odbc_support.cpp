@@ -1,6 +1,10 @@
 #include "platform/ado/odbc_support.h"
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace platform::ado::odbc
 {
@@ -82,7 +86,40 @@ Status Statement::failure(const QString& what) const
     const QString detail = diagnostics(type, handle);
     Status failed = Status::failure(detail.isEmpty() ? what : what + QStringLiteral(": ") + detail);
     failed.linkLost = connectionLost(type, handle, connection_);
+    // ODBC's state for a cancelled call, or PostgreSQL's own, which its driver passes on.
+    failed.cancelled = detail.contains(QLatin1String("[HY008]")) || detail.contains(QLatin1String("[57014]"));
     return failed;
+}
+
+namespace
+{
+std::mutex runningMutex;
+std::vector<std::pair<SQLHDBC, SQLHSTMT>> runningCalls;
+} // namespace
+
+Running::Running(const Statement& statement)
+    : connection_(statement.connection()), handle_(statement.handle())
+{
+    std::lock_guard lock(runningMutex);
+    runningCalls.emplace_back(connection_, handle_);
+}
+
+Running::~Running()
+{
+    std::lock_guard lock(runningMutex);
+    const auto found = std::find(runningCalls.begin(), runningCalls.end(), std::pair{connection_, handle_});
+    if (found != runningCalls.end())
+        runningCalls.erase(found);
+}
+
+void cancelRunning(SQLHDBC connection)
+{
+    // Under the lock: a call that ends meanwhile waits here before its handle is freed.
+    std::lock_guard lock(runningMutex);
+    for (const auto& [dbc, statement] : runningCalls) {
+        if (dbc == connection && statement != SQL_NULL_HSTMT)
+            SQLCancel(statement);
+    }
 }
 
 Status describeColumns(const Statement& statement, QList<Field>* fields)

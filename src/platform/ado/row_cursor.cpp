@@ -179,20 +179,25 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
         return {};
     Status status;
     waitForDriver([&] {
-        for (int n = 0; n < count && !atEnd_; ++n) {
-            QStringList row;
-            bool end = false;
-            const Status read = odbc::fetchRow(state_->statement, fields_, &row, &end);
-            if (!read.ok)
-                failedWith(&status, read);
-            else if (end)
-                finish();
-            else {
-                if (state_->stored && !state_->stored->fillNext(&row))
-                    state_->stored.reset();
-                rows->append(std::move(row));
+        // The statement is freed at its end only once no stop can be asked of it.
+        Status failed;
+        bool ended = false;
+        {
+            const odbc::Running running(state_->statement);
+            for (int n = 0; n < count && failed.ok && !ended; ++n) {
+                QStringList row;
+                failed = odbc::fetchRow(state_->statement, fields_, &row, &ended);
+                if (failed.ok && !ended) {
+                    if (state_->stored && !state_->stored->fillNext(&row))
+                        state_->stored.reset();
+                    rows->append(std::move(row));
+                }
             }
         }
+        if (!failed.ok)
+            failedWith(&status, failed);
+        else if (ended)
+            finish();
     });
     return status;
 }
@@ -207,19 +212,21 @@ Status RowCursor::readToEnd(qint64* read)
         if (!status.ok)
             return status;
     }
-    const SQLHSTMT handle = state_ ? state_->statement.handle() : SQL_NULL_HSTMT;
+    if (atEnd_)
+        return {};
+    const SQLHSTMT handle = state_->statement.handle();
     Status status;
     waitForDriver([&] {
-        while (!atEnd_) {
-            const SQLRETURN rc = SQLFetch(handle);
-            if (rc == SQL_NO_DATA) {
-                finish();
-            } else if (!odbc::succeeded(rc)) {
-                failedWith(&status, state_->statement.failure(QStringLiteral("cannot fetch a row")));
-            } else {
+        SQLRETURN rc = SQL_SUCCESS;
+        {
+            const odbc::Running running(state_->statement);
+            while (odbc::succeeded(rc = SQLFetch(handle)))
                 ++*read;
-            }
         }
+        if (rc == SQL_NO_DATA)
+            finish();
+        else
+            failedWith(&status, state_->statement.failure(QStringLiteral("cannot fetch a row")));
     });
     return status;
 }
@@ -271,11 +278,14 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
             return;
         }
         odbc::WideArg text(sql);
-        const SQLRETURN rc = SQLExecDirectW(state->statement.handle(), text.data(), SQL_NTS);
-        if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
-            status = state->statement.failure(QStringLiteral("the statement failed"));
-        else
-            status = odbc::describeColumns(state->statement, &fields);
+        {
+            const odbc::Running running(state->statement);
+            const SQLRETURN rc = SQLExecDirectW(state->statement.handle(), text.data(), SQL_NTS);
+            if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
+                status = state->statement.failure(QStringLiteral("the statement failed"));
+            else
+                status = odbc::describeColumns(state->statement, &fields);
+        }
         if (status.ok && accessTable)
             state->stored = AccessStoredValues::open(accessFile, *accessTable);
         if (!status.ok && !lost)
@@ -325,11 +335,14 @@ Status Connection::countRows(const QString& sql, qint64* count)
     *count = 0;
     Recordset counted;
     // The MDBTools driver parses no subquery (and would count a filter it gets wrong).
-    if (!isAccessConnection(*impl_) &&
-        query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") q"), &counted).ok &&
-        !counted.eof()) {
+    if (!isAccessConnection(*impl_)) {
+        const Status status =
+            query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") q"), &counted);
+        // A count stopped on request is not made again another way.
+        if (status.cancelled)
+            return status;
         bool number = false;
-        *count = counted.value(0).toLongLong(&number);
+        *count = status.ok && !counted.eof() ? counted.value(0).toLongLong(&number) : 0;
         if (number)
             return {};
     }
