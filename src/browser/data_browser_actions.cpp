@@ -193,7 +193,8 @@ void DataBrowserPage::recc()
     } else {
         qint64 count = 0;
         const platform::ado::Status status = data2_->countRows(countSource_, &count);
-        if (status.ok) {
+        // A count cancelled as it ended is not shown: the user was told it was cancelled.
+        if (status.ok && !cutShort()) {
             nr->setText(QString::number(count));
             model_->setRowTotal(count);
         } else {

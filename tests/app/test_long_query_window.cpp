@@ -167,6 +167,16 @@ private slots:
         QVERIFY2(b.fixture.messages.isEmpty(), qPrintable(b.fixture.messages.join(QLatin1Char('|'))));
         QCOMPARE(b.ui->ss2->model()->rowCount() > 0, gridKept);
         QVERIFY(b.ui->nr->text().isEmpty());
+        // The statement stopped on the server too.
+        platform::ado::Connection db;
+        QVERIFY(db.open(pg_).ok);
+        platform::ado::Recordset asleep;
+        QVERIFY(db.query(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE state = 'active' AND "
+                                        "query LIKE '%from %1%' AND pid <> pg_backend_pid()")
+                             .arg(table),
+                         &asleep)
+                    .ok);
+        QCOMPARE(asleep.value(0), QStringLiteral("0"));
         // Nothing acts after the action, and the next one runs on as usual.
         QTest::qWait(300);
         QCOMPARE(b.bar->currentMessage(), said);
