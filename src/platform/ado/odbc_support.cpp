@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <utility>
+#include <thread>
 #include <vector>
 
 namespace platform::ado::odbc
@@ -93,33 +93,59 @@ Status Statement::failure(const QString& what) const
 
 namespace
 {
+struct RunningCall {
+    SQLHDBC connection;
+    SQLHSTMT statement;
+    quint64 serial; // in the order the calls began
+};
 std::mutex runningMutex;
-std::vector<std::pair<SQLHDBC, SQLHSTMT>> runningCalls;
+std::vector<RunningCall> runningCalls;
+quint64 lastSerial = 0;
 } // namespace
 
 Running::Running(const Statement& statement)
     : connection_(statement.connection()), handle_(statement.handle())
 {
     std::lock_guard lock(runningMutex);
-    runningCalls.emplace_back(connection_, handle_);
+    runningCalls.push_back({connection_, handle_, ++lastSerial});
 }
 
 Running::~Running()
 {
     std::lock_guard lock(runningMutex);
-    const auto found = std::find(runningCalls.begin(), runningCalls.end(), std::pair{connection_, handle_});
+    const auto found =
+        std::find_if(runningCalls.begin(), runningCalls.end(), [this](const RunningCall& call) {
+            return call.connection == connection_ && call.statement == handle_;
+        });
     if (found != runningCalls.end())
         runningCalls.erase(found);
 }
 
 void cancelRunning(SQLHDBC connection)
 {
-    // Under the lock: a call that ends meanwhile waits here before its handle is freed.
-    std::lock_guard lock(runningMutex);
-    for (const auto& [dbc, statement] : runningCalls) {
-        if (dbc == connection && statement != SQL_NULL_HSTMT)
-            SQLCancel(statement);
+    // The request may wait on the network (the driver connects to the server to send it):
+    // it is sent from a thread of its own, one at a time, and the window goes on. Only the
+    // calls begun by now are stopped, never one that a later action begins.
+    static std::atomic<bool> sending{false};
+    if (sending.exchange(true))
+        return;
+    quint64 begunBy = 0;
+    {
+        std::lock_guard lock(runningMutex);
+        begunBy = lastSerial;
     }
+    std::thread([connection, begunBy] {
+        {
+            // Under the lock: a call that ends meanwhile waits here before its handle is freed.
+            std::lock_guard lock(runningMutex);
+            for (const RunningCall& call : runningCalls) {
+                if (call.connection == connection && call.serial <= begunBy &&
+                    call.statement != SQL_NULL_HSTMT)
+                    SQLCancel(call.statement);
+            }
+        }
+        sending = false;
+    }).detach();
 }
 
 Status describeColumns(const Statement& statement, QList<Field>* fields)

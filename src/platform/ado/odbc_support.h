@@ -90,7 +90,8 @@ private:
 };
 
 // Asks the driver to stop every statement call running on `connection` (SQLCancel), for a
-// driver that takes the request while the call runs on another thread.
+// driver that takes the request while the call runs on another thread. Returns at once; a
+// request still being sent when this is called again takes the place of the new one.
 void cancelRunning(SQLHDBC connection);
 
 // Result-set columns, described with their ADO type codes.
