@@ -177,6 +177,13 @@ private slots:
                          &asleep)
                     .ok);
         QCOMPARE(asleep.value(0), QStringLiteral("0"));
+        // A grid kept reads on as before.
+        if (gridKept) {
+            const int shownRows = b.ui->ss2->model()->rowCount();
+            b.ui->ss2->model()->fetchMore({});
+            QVERIFY2(b.ui->ss2->model()->rowCount() > shownRows, qPrintable(b.bar->currentMessage()));
+            QCOMPARE(b.bar->currentMessage(), said);
+        }
         // Nothing acts after the action, and the next one runs on as usual.
         QTest::qWait(300);
         QCOMPARE(b.bar->currentMessage(), said);
