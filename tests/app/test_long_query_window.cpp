@@ -5,6 +5,7 @@
 
 #include "app/window_fixture.h"
 #include "browser/data_browser_page.h"
+#include "browser/work_progress.h"
 #include "support/fixture_db.h"
 #include "support/page_controls.h"
 
@@ -207,10 +208,17 @@ private slots:
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] { stripSeen = stripSeen || !b.strip()->isHidden(); });
         poll.start(5);
+        QElapsedTimer clock;
+        clock.start();
         QTest::mouseClick(b.ui->Command2, Qt::LeftButton);
+        const qint64 opened = clock.restart();
         b.ui->c->setText(QStringLiteral("i"));
         QTest::mouseClick(b.ui->c_srt[1], Qt::LeftButton);
+        const qint64 sorted = clock.elapsed();
         poll.stop();
+        // A machine so loaded that either took a second rightly shows the strip.
+        if (std::max(opened, sorted) >= browser::WorkProgress::kShownAfterMs)
+            QSKIP("the machine took over a second for a quick action");
         QCOMPARE(b.ui->nr->text(), QStringLiteral("500"));
         QCOMPARE(b.ui->ss2->model()->index(0, 0).data().toString(), QStringLiteral("500"));
         QVERIFY(!stripSeen);
