@@ -172,11 +172,10 @@ private slots:
         platform::ado::Connection db;
         QVERIFY(db.open(pg_).ok);
         platform::ado::Recordset asleep;
-        QVERIFY(db.query(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE state = 'active' AND "
-                                        "query LIKE '%from %1%' AND pid <> pg_backend_pid()")
-                             .arg(table),
-                         &asleep)
-                    .ok);
+        const QString active = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                              "current_database() AND state = 'active' AND query LIKE "
+                                              "'%from %1%' AND pid <> pg_backend_pid()");
+        QVERIFY(db.query(active.arg(table), &asleep).ok);
         QCOMPARE(asleep.value(0), QStringLiteral("0"));
         // A grid kept reads on as before.
         if (gridKept) {
