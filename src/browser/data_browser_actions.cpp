@@ -89,21 +89,63 @@ void DataBrowserPage::showQuery(const QString& query, const QString& counted)
     if (data2_) {
         data2_->setRecordSource(query);
         const platform::ado::Status status = data2_->refreshCursor();
-        lastQueryRead_ = status.ok;
-        if (status.ok) {
+        lastQueryRead_ = status.ok && !cutShort();
+        if (lastQueryRead_) {
             countSource_ = counted;
             model_->rebind(data2_->cursor());
+        }
+        // Cancelled while the statement ran or its first rows came: the grid is left empty
+        // rather than with the rows of a query cut short.
+        if (lastQueryRead_ && cutShort()) {
+            model_->rebind(nullptr);
+            lastQueryRead_ = false;
+            countSource_.clear();
+        }
+        if (lastQueryRead_) {
             fitColumns();
             emit queryShown();
-        } else {
+        } else if (!status.ok) {
             reportFailure(status.message);
         }
     }
     platform::setWaitCursor(false);
 }
 
+bool DataBrowserPage::cutShort() const
+{
+    return progress_->running() && progress_->cancelled();
+}
+
+void DataBrowserPage::showAndCount(const QString& doing, const QString& action, const QString& query,
+                                   const QString& counted)
+{
+    const QPointer<DataBrowserPage> alive(this);
+    progress_->beginWithoutRows(doing);
+    showQuery(query, counted);
+    if (!alive)
+        return;
+    const bool queryCut = cutShort();
+    if (queryCut) {
+        nr->clear();
+    } else {
+        progress_->setDoing(QStringLiteral("Counting the rows"));
+        recc();
+        if (!alive)
+            return;
+    }
+    const bool countCut = cutShort();
+    progress_->end();
+    if (queryCut)
+        emit notice(QStringLiteral("%1 cancelled; the grid is left empty.").arg(action));
+    else if (countCut)
+        emit notice(QStringLiteral("Count cancelled; Records Count is left empty."));
+}
+
 void DataBrowserPage::reportFailure(const QString& reason)
 {
+    // A statement stopped because the user cancelled it is no failure to name.
+    if (cutShort())
+        return;
     QString line = reason.simplified();
     if (!line.isEmpty())
         line[0] = line[0].toUpper();
@@ -161,7 +203,8 @@ void DataBrowserPage::recc()
     } else {
         qint64 count = 0;
         const platform::ado::Status status = data2_->countRows(countSource_, &count);
-        if (status.ok) {
+        // A count cancelled as it ended is not shown: the user was told it was cancelled.
+        if (status.ok && !cutShort()) {
             nr->setText(QString::number(count));
             model_->setRowTotal(count);
         } else {
@@ -180,10 +223,9 @@ void DataBrowserPage::Command2_Click()
     const Action action(*this, [this] { Command2_Click(); });
     if (!action)
         return;
-    showQuery(openQuery(selectedTable()));
     c->clear();
     v->clear();
-    recc();
+    showAndCount(QStringLiteral("Opening"), QStringLiteral("Open"), openQuery(selectedTable()));
 }
 
 void DataBrowserPage::c_srt_Click(int index)
@@ -201,8 +243,8 @@ void DataBrowserPage::c_srt_Click(int index)
         return;
     const QString table = selectedTable();
     // The order changes no count: the rows are counted unsorted.
-    showQuery(sortQuery(table, selectedColumn(), index == 1), openQuery(table));
-    recc();
+    showAndCount(QStringLiteral("Sorting"), QStringLiteral("Sort"),
+                 sortQuery(table, selectedColumn(), index == 1), openQuery(table));
 }
 
 void DataBrowserPage::Command7_Click()
@@ -217,8 +259,8 @@ void DataBrowserPage::Command7_Click()
         if (s1[std::size_t(i)]->isChecked())
             kind = i;
     }
-    showQuery(filterQuery(selectedTable(), selectedColumn(), v->text(), kind));
-    recc();
+    showAndCount(QStringLiteral("Selecting"), QStringLiteral("Select"),
+                 filterQuery(selectedTable(), selectedColumn(), v->text(), kind));
 }
 
 void DataBrowserPage::Command10_Click()
@@ -244,8 +286,8 @@ void DataBrowserPage::Command10_Click()
             *bound = timeForQuery(box->text(), locale);
         }
     }
-    showQuery(rangeQuery(selectedTable(), selectedColumn(), kind, from, to, singlePrecision(tp->text())));
-    recc();
+    showAndCount(QStringLiteral("Searching"), QStringLiteral("Search"),
+                 rangeQuery(selectedTable(), selectedColumn(), kind, from, to, singlePrecision(tp->text())));
 }
 
 void DataBrowserPage::ss2_pick_column(int columnIndex)

@@ -201,6 +201,11 @@ void DataBrowserPage::connectHandlers()
     // Rows read as the grid scrolls may be wider than the first ones.
     connect(model_, &RecordsetModel::rowsRead, this, &DataBrowserPage::widenColumns);
     connect(progress_, &WorkProgress::shownText, this, &DataBrowserPage::waitingText);
+    // Cancel stops the statement that the grid's query or count waits on.
+    connect(progress_, &WorkProgress::stopAsked, this, [this] {
+        if (data2_)
+            data2_->cancelRunning();
+    });
     // The grid's end, moved back to the rows there are now, is the count the user sees.
     connect(model_, &RecordsetModel::recounted, this,
             [this](qint64 total) { nr->setText(QString::number(total)); });

@@ -126,6 +126,16 @@ private:
     // then counts the rows of `counted` (the same rows, in any order).
     void showQuery(const QString& query, const QString& counted);
     void showQuery(const QString& query) { showQuery(query, query); }
+    // showQuery, then recc, shown with Cancel once they last: `doing` names the query on the
+    // strip ("Sorting"), `action` in the word said when it is cancelled ("Sort").
+    void showAndCount(const QString& doing, const QString& action, const QString& query,
+                      const QString& counted);
+    void showAndCount(const QString& doing, const QString& action, const QString& query)
+    {
+        showAndCount(doing, action, query, query);
+    }
+    // The user cancelled the query or count under way.
+    bool cutShort() const;
     void reportFailure(const QString& reason);
     // The selected table, and the column in c, as the queries write them.
     QString selectedTable();

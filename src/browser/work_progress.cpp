@@ -35,6 +35,9 @@ WorkProgress::WorkProgress(QWidget* parent) : QWidget(parent)
         if (running_ && isHidden())
             show(done_);
     });
+    stopAgain_ = new QTimer(this);
+    stopAgain_->setInterval(kStopAgainMs);
+    connect(stopAgain_, &QTimer::timeout, this, &WorkProgress::stopAsked);
     hide();
 }
 
@@ -48,6 +51,7 @@ void WorkProgress::begin(const QString& doing, qint64 total)
 {
     doing_ = doing;
     total_ = total;
+    rows_ = true;
     cancelled_ = false;
     if (!running_)
         qApp->installEventFilter(this);
@@ -57,6 +61,19 @@ void WorkProgress::begin(const QString& doing, qint64 total)
     lastPass_.start();
     lastShown_.invalidate();
     shownAfter_->start();
+}
+
+void WorkProgress::beginWithoutRows(const QString& doing)
+{
+    begin(doing, -1);
+    rows_ = false;
+}
+
+void WorkProgress::setDoing(const QString& doing)
+{
+    doing_ = doing;
+    if (running_ && !isHidden() && !cancelled_)
+        show(done_);
 }
 
 bool WorkProgress::step(qint64 done)
@@ -80,7 +97,11 @@ bool WorkProgress::step(qint64 done)
 
 void WorkProgress::show(qint64 done)
 {
-    if (done < 0) {
+    if (!rows_) {
+        text_->setText(cancelled_ ? QStringLiteral("%1: cancelling...").arg(doing_)
+                                  : doing_ + QStringLiteral("..."));
+        bar_->setRange(0, 0);
+    } else if (done < 0) {
         text_->setText(QStringLiteral("%1: every row written, the file is being packed").arg(doing_));
         bar_->setRange(0, 0);
     } else if (total_ > 0) {
@@ -108,6 +129,7 @@ void WorkProgress::end()
     qApp->removeEventFilter(this);
     running_ = false;
     shownAfter_->stop();
+    stopAgain_->stop();
     if (!isHidden())
         emit shownText(QString());
     hide();
@@ -122,6 +144,8 @@ void WorkProgress::cancel()
     text_->setText(QStringLiteral("%1: cancelling...").arg(doing_));
     if (!isHidden())
         emit shownText(text_->text());
+    stopAgain_->start();
+    emit stopAsked();
 }
 
 bool WorkProgress::eventFilter(QObject* watched, QEvent* event)

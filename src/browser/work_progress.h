@@ -26,6 +26,10 @@ public:
     // A work of `total` rows begins (-1: the count is not known); `doing` names it, as
     // "Exporting".
     void begin(const QString& doing, qint64 total);
+    // A work whose rows are not known while it runs (a query, a count): the strip says
+    // only what runs, as "Sorting...". `doing` may change as the work goes on.
+    void beginWithoutRows(const QString& doing);
+    void setDoing(const QString& doing);
     // `done` rows are done (-1: the rows are all done and the work is closing). Shows them
     // once the work has lasted kShownAfter, and lets the window handle its events when it
     // has not for a moment. False once the user has cancelled. A work that waits on the
@@ -40,6 +44,9 @@ signals:
     // What the strip shows, for the status bar (the strip goes with its page when the user
     // turns to another); empty once the work is over.
     void shownText(const QString& text);
+    // The user cancelled: the statement the work waits on should stop. Asked again while
+    // the work goes on, so that a statement begun just after the click stops too.
+    void stopAsked();
 
 public:
     static constexpr int kShownAfterMs = 1000;
@@ -47,6 +54,8 @@ public:
     static constexpr int kEventPassMs = 30;
     // How often the numbers shown change.
     static constexpr int kShowEveryMs = 100;
+    // How often a cancelled work's statement is asked again to stop.
+    static constexpr int kStopAgainMs = 100;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +73,8 @@ private:
     QElapsedTimer lastPass_;
     QElapsedTimer lastShown_;
     QTimer* shownAfter_ = nullptr;
+    QTimer* stopAgain_ = nullptr;
+    bool rows_ = true; // the work counts its rows
     qint64 done_ = 0;
     bool running_ = false;
     bool cancelled_ = false;

@@ -78,11 +78,13 @@ struct [[nodiscard]] Status {
     bool unanswered = false;
     // The call failed because the link to the server dropped (the connection is closed).
     bool linkLost = false;
+    // The call was stopped on request (cancelRunning) before it ended.
+    bool cancelled = false;
     // The connection is gone: every later call on it would fail the same way.
     bool connectionGone() const { return unanswered || linkLost; }
     // The table a failed catalogue request was about, when the rowset covered several.
     QString object;
-    static Status failure(const QString& message) { return {false, message, false, false, {}}; }
+    static Status failure(const QString& message) { return {false, message, false, false, false, {}}; }
 };
 
 // Catalogue requests and column discovery give up when the server has not answered
@@ -225,6 +227,11 @@ public:
     // could; an empty schema when the name reaches none.
     Status reachedSchema(const QString& nameInSql, bool* known, QString* schema);
 
+    // Called from the window's thread while a call of this connection waits on the server:
+    // asks the driver to stop the statement running, where it takes such a request while
+    // the statement runs (the call then fails, its status marked cancelled); else nothing.
+    void cancelRunning();
+
     struct Impl;
 
 private:
@@ -276,6 +283,8 @@ public:
     QString tableInSql(const QString& table);
     // A column name likewise (columnInSql).
     QString columnInSql(const QString& column);
+    // Connection::cancelRunning on the control's own connection.
+    void cancelRunning();
     // Connection::describeAhead, over the control's own connection.
     Status describeAhead(const QStringList& queries, QHash<QString, QList<Field>>* out);
 

@@ -76,6 +76,7 @@ Status runStatement(SQLHDBC dbc, const QString& sql, bool fieldsOnly, Recordset*
     };
     if (!statement.valid())
         return failedWith(statement.failure(QStringLiteral("the statement could not be made")));
+    const odbc::Running running(statement);
     odbc::WideArg text(sql);
     // Column discovery only prepares and describes: no row is fetched, and on most
     // drivers the statement is not even run.
@@ -309,6 +310,12 @@ Status Connection::query(const QString& sql, Recordset* out, bool fieldsOnly)
     return status;
 }
 
+void Connection::cancelRunning()
+{
+    if (impl_->link && impl_->traits.cancelsFromAnotherThread)
+        odbc::cancelRunning(impl_->link->dbc);
+}
+
 DataControl::DataControl() = default;
 DataControl::~DataControl() = default;
 
@@ -473,6 +480,12 @@ Status DataControl::countRows(const QString& sql, qint64* count)
         return replacedDuringTheCall();
     *count = counted;
     return status;
+}
+
+void DataControl::cancelRunning()
+{
+    if (connection_)
+        connection_->cancelRunning();
 }
 
 Status DataControl::describeAhead(const QStringList& queries, QHash<QString, QList<Field>>* out)

@@ -41,6 +41,9 @@ struct DriverTraits {
     // read lock): rows read in pauses are read a block at a time, each on a statement of its
     // own, from the table's rowids.
     bool pausesByRowid = false;
+    // SQLCancel from another thread stops a statement while it runs on the server, and
+    // leaves the connection fit for the next one.
+    bool cancelsFromAnotherThread = false;
 };
 
 // The traits of a connection whose driver reports these DBMS and driver (file) names.

@@ -1,6 +1,10 @@
 #include "platform/ado/odbc_support.h"
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace platform::ado::odbc
 {
@@ -82,7 +86,66 @@ Status Statement::failure(const QString& what) const
     const QString detail = diagnostics(type, handle);
     Status failed = Status::failure(detail.isEmpty() ? what : what + QStringLiteral(": ") + detail);
     failed.linkLost = connectionLost(type, handle, connection_);
+    // ODBC's state for a cancelled call, or PostgreSQL's own, which its driver passes on.
+    failed.cancelled = detail.contains(QLatin1String("[HY008]")) || detail.contains(QLatin1String("[57014]"));
     return failed;
+}
+
+namespace
+{
+struct RunningCall {
+    SQLHDBC connection;
+    SQLHSTMT statement;
+    quint64 serial; // in the order the calls began
+};
+std::mutex runningMutex;
+std::vector<RunningCall> runningCalls;
+quint64 lastSerial = 0;
+} // namespace
+
+Running::Running(const Statement& statement)
+    : connection_(statement.connection()), handle_(statement.handle())
+{
+    std::lock_guard lock(runningMutex);
+    runningCalls.push_back({connection_, handle_, ++lastSerial});
+}
+
+Running::~Running()
+{
+    std::lock_guard lock(runningMutex);
+    const auto found =
+        std::find_if(runningCalls.begin(), runningCalls.end(), [this](const RunningCall& call) {
+            return call.connection == connection_ && call.statement == handle_;
+        });
+    if (found != runningCalls.end())
+        runningCalls.erase(found);
+}
+
+void cancelRunning(SQLHDBC connection)
+{
+    // The request may wait on the network (the driver connects to the server to send it):
+    // it is sent from a thread of its own, one at a time, and the window goes on. Only the
+    // calls begun by now are stopped, never one that a later action begins.
+    static std::atomic<bool> sending{false};
+    if (sending.exchange(true))
+        return;
+    quint64 begunBy = 0;
+    {
+        std::lock_guard lock(runningMutex);
+        begunBy = lastSerial;
+    }
+    std::thread([connection, begunBy] {
+        {
+            // Under the lock: a call that ends meanwhile waits here before its handle is freed.
+            std::lock_guard lock(runningMutex);
+            for (const RunningCall& call : runningCalls) {
+                if (call.connection == connection && call.serial <= begunBy &&
+                    call.statement != SQL_NULL_HSTMT)
+                    SQLCancel(call.statement);
+            }
+        }
+        sending = false;
+    }).detach();
 }
 
 Status describeColumns(const Statement& statement, QList<Field>* fields)

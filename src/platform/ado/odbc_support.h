@@ -63,6 +63,7 @@ public:
 
     bool valid() const { return handle_ != SQL_NULL_HSTMT; }
     SQLHSTMT handle() const { return handle_; }
+    SQLHDBC connection() const { return connection_; }
     // A failed call on the statement (or its allocation, when it is not valid), with the
     // driver's diagnostics; linkLost tells whether the call found the connection gone.
     Status failure(const QString& what) const;
@@ -71,6 +72,27 @@ private:
     SQLHDBC connection_ = SQL_NULL_HDBC;
     SQLHSTMT handle_ = SQL_NULL_HSTMT;
 };
+
+// A statement's call that may wait on the server (running it, fetching from it), open while
+// it lasts to a stop asked from another thread: the handle stays registered, and so is not
+// freed, until the call is over.
+class Running
+{
+public:
+    explicit Running(const Statement& statement);
+    ~Running();
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    SQLHDBC connection_;
+    SQLHSTMT handle_;
+};
+
+// Asks the driver to stop every statement call running on `connection` (SQLCancel), for a
+// driver that takes the request while the call runs on another thread. Returns at once; a
+// request still being sent when this is called again takes the place of the new one.
+void cancelRunning(SQLHDBC connection);
 
 // Result-set columns, described with their ADO type codes.
 Status describeColumns(const Statement& statement, QList<Field>* fields);

@@ -195,17 +195,22 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
         return status;
     }
     waitForDriver([&] {
-        for (int n = 0; n < count && !atEnd_; ++n) {
-            QStringList row;
-            bool end = false;
-            const Status read = odbc::fetchRow(state_->statement, fields_, &row, &end);
-            if (!read.ok)
-                failedWith(&status, read);
-            else if (end)
-                finish();
-            else
-                rows->append(std::move(row));
+        // The statement is freed at its end only once no stop can be asked of it.
+        Status failed;
+        bool ended = false;
+        {
+            const odbc::Running running(state_->statement);
+            for (int n = 0; n < count && failed.ok && !ended; ++n) {
+                QStringList row;
+                failed = odbc::fetchRow(state_->statement, fields_, &row, &ended);
+                if (failed.ok && !ended)
+                    rows->append(std::move(row));
+            }
         }
+        if (!failed.ok)
+            failedWith(&status, failed);
+        else if (ended)
+            finish();
     });
     return status;
 }
@@ -220,19 +225,21 @@ Status RowCursor::readToEnd(qint64* read)
         if (!status.ok)
             return status;
     }
-    const SQLHSTMT handle = state_ ? state_->statement.handle() : SQL_NULL_HSTMT;
+    if (atEnd_)
+        return {};
+    const SQLHSTMT handle = state_->statement.handle();
     Status status;
     waitForDriver([&] {
-        while (!atEnd_) {
-            const SQLRETURN rc = SQLFetch(handle);
-            if (rc == SQL_NO_DATA) {
-                finish();
-            } else if (!odbc::succeeded(rc)) {
-                failedWith(&status, state_->statement.failure(QStringLiteral("cannot fetch a row")));
-            } else {
+        SQLRETURN rc = SQL_SUCCESS;
+        {
+            const odbc::Running running(state_->statement);
+            while (odbc::succeeded(rc = SQLFetch(handle)))
                 ++*read;
-            }
         }
+        if (rc == SQL_NO_DATA)
+            finish();
+        else
+            failedWith(&status, state_->statement.failure(QStringLiteral("cannot fetch a row")));
     });
     return status;
 }
@@ -263,11 +270,14 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
             return;
         }
         odbc::WideArg text(sql);
-        const SQLRETURN rc = SQLExecDirectW(state->statement.handle(), text.data(), SQL_NTS);
-        if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
-            status = state->statement.failure(QStringLiteral("the statement failed"));
-        else
-            status = odbc::describeColumns(state->statement, &fields);
+        {
+            const odbc::Running running(state->statement);
+            const SQLRETURN rc = SQLExecDirectW(state->statement.handle(), text.data(), SQL_NTS);
+            if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
+                status = state->statement.failure(QStringLiteral("the statement failed"));
+            else
+                status = odbc::describeColumns(state->statement, &fields);
+        }
         if (!status.ok && !lost)
             lost = odbc::connectionLost(SQL_HANDLE_STMT, state->statement.handle(), state->link->dbc);
     });
@@ -319,13 +329,15 @@ Status Connection::countRows(const QString& sql, qint64* count)
     if (isAccessConnection(*impl_))
         return countAccessRows(*impl_, sql, count);
     Recordset counted;
-    if (query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") q"), &counted).ok &&
-        !counted.eof()) {
-        bool number = false;
-        *count = counted.value(0).toLongLong(&number);
-        if (number)
-            return {};
-    }
+    const Status status =
+        query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") q"), &counted);
+    // A count stopped on request is not made again another way.
+    if (status.cancelled)
+        return status;
+    bool number = false;
+    *count = status.ok && !counted.eof() ? counted.value(0).toLongLong(&number) : 0;
+    if (number)
+        return {};
     // A database that takes no such count (an ordered subquery, say) has the rows read
     // through to the end instead, none of them kept.
     std::unique_ptr<RowCursor> cursor;
