@@ -4,7 +4,6 @@
 #include "browser/data_browser_page.h"
 #include "browser/date_bound.h"
 #include "browser/recordset_model.h"
-#include "browser/slow_read_notice.h"
 #include "browser/work_progress.h"
 #include "kit/action_guard.h"
 #include "platform/ado/row_cursor.h"
@@ -78,9 +77,6 @@ void DataBrowserPage::nameSlowRead(bool lasting)
 
 void DataBrowserPage::showQuery(const QString& query, const QString& counted)
 {
-    // A query whose first rows take long (a sort reads every row first) is named as a far
-    // read is.
-    const SlowReadNotice notice(RecordsetModel::kSlowReadMs, [this](bool lasting) { nameSlowRead(lasting); });
     platform::setWaitCursor(true);
     // The grid lets go of the last query's cursor before the next one runs.
     model_->rebind(nullptr);
@@ -125,7 +121,8 @@ void DataBrowserPage::showAndCount(const QString& doing, const QString& action, 
     if (!alive)
         return;
     const bool queryCut = cutShort();
-    if (queryCut) {
+    // A query cut short or refused has no count, and its reason stays in the status bar.
+    if (queryCut || !lastQueryRead_) {
         nr->clear();
     } else {
         progress_->setDoing(QStringLiteral("Counting the rows"));
@@ -195,7 +192,6 @@ void DataBrowserPage::widenColumns(int first, int last)
 
 void DataBrowserPage::recc()
 {
-    const SlowReadNotice notice(RecordsetModel::kSlowReadMs, [this](bool lasting) { nameSlowRead(lasting); });
     platform::setWaitCursor(true);
     // A query that failed has no count.
     if (!data2_ || !lastQueryRead_) {

@@ -454,7 +454,8 @@ private slots:
     }
 
     // A read that lasts over a second (here a reader slow to start) is named in the status
-    // bar while it lasts, for the open table's first rows as for its count.
+    // bar while it lasts, for the open table's first rows as for its count, by the strip that
+    // offers Cancel.
     void slowReadNamed()
     {
         QVERIFY(!connectTo("namesV2000.mdb").isEmpty());
@@ -475,7 +476,8 @@ private slots:
         openTable(QString::fromUtf8("Umsätze"));
         QCOMPARE(gridRows().size(), 25);
         QCOMPARE(ui->nr->text(), QString("25"));
-        QVERIFY2(shown.count("Reading rows from the database...") >= 2, qPrintable(shown.join('|')));
+        QVERIFY2(shown.contains("Opening...") && shown.contains("Counting the rows..."),
+                 qPrintable(shown.join('|')));
         QCOMPARE(bar->currentMessage(), QString());
     }
 
