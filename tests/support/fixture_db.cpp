@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+#include <QThread>
 #include <QtDebug>
 
 #include <atomic>
@@ -21,18 +22,27 @@ namespace
 
 bool runTool(const QString& program, const QStringList& arguments, const QString& inputFile = QString())
 {
-    QProcess process;
-    if (!inputFile.isEmpty())
-        process.setStandardInputFile(inputFile);
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning().noquote() << program << arguments.join(QLatin1Char(' '))
-                             << "failed:" << QString::fromLocal8Bit(process.readAllStandardError())
-                             << process.errorString();
-        return false;
+    // A client that could not reach a server busy with a loaded machine tries again; any
+    // other failure is the fixture's own.
+    for (int attempt = 1;; ++attempt) {
+        QProcess process;
+        if (!inputFile.isEmpty())
+            process.setStandardInputFile(inputFile);
+        process.start(program, arguments);
+        if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
+            process.exitCode() == 0)
+            return true;
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        const bool unreached = error.contains(QLatin1String("Can't connect")) ||
+                               error.contains(QLatin1String("could not connect"));
+        if (!unreached || attempt == 3) {
+            qWarning().noquote() << program << arguments.join(QLatin1Char(' ')) << "failed:" << error
+                                 << process.errorString();
+            return false;
+        }
+        qWarning().noquote() << program << "could not reach its server, trying again:" << error.trimmed();
+        QThread::sleep(2);
     }
-    return true;
 }
 
 bool writeLines(const QString& path, const QStringList& lines)
@@ -198,15 +208,10 @@ namespace
 
 QStringList mariadbServerArguments(const QString& host, const QString& port, const QString& user)
 {
-    return {QStringLiteral("--no-defaults"),
-            QStringLiteral("--protocol=tcp"),
-            QStringLiteral("-h"),
-            host,
-            QStringLiteral("-P"),
-            port,
-            QStringLiteral("-u"),
-            user,
-            QStringLiteral("--batch")};
+    return {QStringLiteral("--no-defaults"), QStringLiteral("--protocol=tcp"), QStringLiteral("-h"), host,
+            QStringLiteral("-P"), port, QStringLiteral("-u"), user,
+            // A server starved by a loaded machine may take its time to accept.
+            QStringLiteral("--connect-timeout=60"), QStringLiteral("--batch")};
 }
 
 bool mariadbAnswers(const QString& host, const QString& port, const QString& user)
