@@ -30,12 +30,26 @@ start)
         --skip-test-db >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
     port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])' 2>/dev/null ||
         echo $((20000 + $$ % 20000)))
-    # shellcheck disable=SC2086
-    nohup "$server" --no-defaults $owner_option --datadir="$dir/data" --socket="$dir/server.sock" \
+    # With QUILLMERE_MARIADB_RESTART=1 (the suite's shared server) a server that ends without
+    # being stopped is started again on the same port and data, as a service keeper would:
+    # the server has been seen to crash on a loaded machine, and the tests after it would
+    # otherwise all fail. A server a test kills on purpose is started without it.
+    restart=${QUILLMERE_MARIADB_RESTART:-0}
+    # shellcheck disable=SC2086,SC2016
+    nohup sh -c 'dir=$1; restart=$2; shift 2
+        while :; do
+            "$@"
+            if [ -e "$dir/stopping" ] || [ "$restart" != 1 ]; then break; fi
+            echo "mariadb-test-server: the server in $dir ended unexpectedly; starting it again" >&2
+            tail -n 20 "$dir/server.log" >&2 2>/dev/null || true
+            sleep 1
+        done' keeper "$dir" "$restart" "$server" --no-defaults $owner_option --datadir="$dir/data" \
+        --socket="$dir/server.sock" \
         --pid-file="$dir/server.pid" --log-error="$dir/server.log" --bind-address=127.0.0.1 --port="$port" \
         --skip-name-resolve --skip-log-bin --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
         --innodb-buffer-pool-size=64M --innodb-log-file-size=16M --innodb-flush-log-at-trx-commit=0 \
-        --innodb-doublewrite=0 --sync-binlog=0 --max-connections=500 >/dev/null 2>&1 &
+        --innodb-doublewrite=0 --sync-binlog=0 --max-connections=500 >/dev/null 2>>"$dir/keeper.log" &
+    echo $! >"$dir/keeper.pid"
     tries=0
     until client -e 'SELECT 1' >/dev/null 2>&1; do
         tries=$((tries + 1))
@@ -53,6 +67,8 @@ start)
     echo "$port"
     ;;
 stop)
+    # The keeper lets the server end for good, and is waited for before the folder goes.
+    [ -d "$dir" ] && : >"$dir/stopping"
     if [ -f "$dir/server.pid" ]; then
         pid=$(cat "$dir/server.pid")
         client -e 'SHUTDOWN' >/dev/null 2>&1 || kill "$pid" 2>/dev/null || true
@@ -62,6 +78,16 @@ stop)
             sleep 0.25
         done
         kill -9 "$pid" 2>/dev/null || true
+    fi
+    if [ -f "$dir/keeper.pid" ]; then
+        keeper=$(cat "$dir/keeper.pid")
+        tries=0
+        while kill -0 "$keeper" 2>/dev/null && [ "$tries" -lt 40 ]; do
+            tries=$((tries + 1))
+            sleep 0.25
+        done
+        kill -9 "$keeper" 2>/dev/null || true
+        cat "$dir/keeper.log" >&2 2>/dev/null || true
     fi
     rm -rf "$dir"
     ;;

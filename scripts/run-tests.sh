@@ -21,7 +21,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # The two servers start side by side.
-"$root/scripts/mariadb-test-server.sh" start "$mariadbdir" >"$mariadbdir.port" &
+QUILLMERE_MARIADB_RESTART=1 "$root/scripts/mariadb-test-server.sh" start "$mariadbdir" >"$mariadbdir.port" &
 mariadb_start=$!
 QUILLMERE_PG_PORT=$("$root/scripts/pg-test-server.sh" start "$pgdir")
 started=0
