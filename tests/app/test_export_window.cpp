@@ -3,10 +3,8 @@
 // says so. The user's clicks made meanwhile act when they are made or are refused: a second
 // click on the export button starts no second export, and nothing acts after the export.
 
-#include "app/window_fixture.h"
-#include "browser/data_browser_page.h"
+#include "browser_window.h"
 #include "support/fixture_db.h"
-#include "support/page_controls.h"
 #include "support/queued_input.h"
 
 #include <QApplication>
@@ -27,13 +25,6 @@ namespace
 // ends it after about one.
 constexpr int kRows = 1000000;
 
-bool exec(const QString& cnx, const QString& sql)
-{
-    platform::ado::Connection db;
-    platform::ado::Recordset none;
-    return db.open(cnx).ok && db.query(sql, &none).ok;
-}
-
 } // namespace
 
 class ExportWindowTest : public QObject
@@ -45,48 +36,30 @@ class ExportWindowTest : public QObject
 
     // The window connected to the fixture, showing the big table in the browser, its
     // exports going to `exports` and recorded in `opened`.
-    struct Browser {
-        WindowFixture fixture;
-        browser::DataBrowserPage* page = nullptr;
-        std::optional<testsupport::BrowserPageControls> ui;
-        QStatusBar* bar = nullptr;
+    struct Browser : BrowserWindow {
         QTemporaryDir exports;
         QStringList opened;
         QStringList shown; // what the status bar showed during the export
 
         bool start(const QString& cnx, const QString& table = QStringLiteral("big"), int rows = kRows)
         {
-            fixture.start();
-            fixture.window().show();
-            if (!QTest::qWaitForWindowExposed(&fixture.window()))
+            if (!connectTo(cnx))
                 return false;
-            fixture.find<QComboBox>(QStringLiteral("ocnx"))->setEditText(cnx);
-            fixture.find<QPushButton>(QStringLiteral("Command13"))->click();
-            fixture.find<QPushButton>(QStringLiteral("Command_0"))->click();
-            page = fixture.find<browser::DataBrowserPage>(QStringLiteral("pt_0"));
-            bar = fixture.find<QStatusBar>(QStringLiteral("st1"));
-            if (!page || !bar || !fixture.window().connection().connected())
-                return false;
-            ui.emplace(page);
-            if (ui->t->findItems(table, Qt::MatchExactly).isEmpty())
-                ui->t->addItem(table);
-            ui->t->setCurrentItem(ui->t->findItems(table, Qt::MatchExactly).first());
+            choose(table);
             QTest::mouseClick(ui->Command2, Qt::LeftButton);
             page->setExportFolder(exports.path());
             page->setSpreadsheetOpener([this](const QString& path) {
                 opened << path;
                 return true;
             });
-            connect(bar, &QStatusBar::messageChanged, bar, [this](const QString& text) { shown << text; });
+            QObject::connect(bar, &QStatusBar::messageChanged, bar,
+                             [this](const QString& text) { shown << text; });
             return ui->nr->text() == QString::number(rows);
         }
-        QWidget* strip() const { return page->findChild<QWidget*>(QStringLiteral("workProgress")); }
         QProgressBar* progressBar() const
         {
             return page->findChild<QProgressBar*>(QStringLiteral("workBar"));
         }
-        QPushButton* cancel() const { return page->findChild<QPushButton*>(QStringLiteral("workCancel")); }
-        bool busy() { return fixture.program().session().runGuard().busy(); }
         // Nothing left of the export: no workbook, nothing opened, no box, the guard free.
         void checkNothingKept()
         {
@@ -107,14 +80,15 @@ private slots:
                  "QtGui exports no window-system mouse queue under the expected name");
         cnx_ = testsupport::sqliteFixture(QStringLiteral("shop_sqlite.sql"), dir_.path());
         QVERIFY(!cnx_.isEmpty());
-        QVERIFY(exec(
+        QVERIFY(execOn(
             cnx_, QStringLiteral("CREATE TABLE big (id INTEGER, name VARCHAR(40), amount NUMERIC(12,2))")));
-        QVERIFY(exec(cnx_, QStringLiteral("INSERT INTO big WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
-                                          "i + 1 FROM n WHERE i < %1) SELECT i, 'name ' || i, i * 1.5 FROM n")
-                               .arg(kRows)));
+        QVERIFY(
+            execOn(cnx_, QStringLiteral("INSERT INTO big WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+                                        "i + 1 FROM n WHERE i < %1) SELECT i, 'name ' || i, i * 1.5 FROM n")
+                             .arg(kRows)));
         // A count that waits: every row of this view is computed as it is read.
-        QVERIFY(exec(cnx_, QStringLiteral("CREATE VIEW slow AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                                          "SELECT i + 1 FROM n WHERE i < 3000000) SELECT i FROM n")));
+        QVERIFY(execOn(cnx_, QStringLiteral("CREATE VIEW slow AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                            "SELECT i + 1 FROM n WHERE i < 3000000) SELECT i FROM n")));
     }
 
     // A sort, a filter or another Open clicked while the record count runs is refused: it
@@ -203,12 +177,13 @@ private slots:
         const QString pg = testsupport::pgFixture(QStringLiteral("shop_pg.sql"));
         QVERIFY(!pg.isEmpty());
         // The rows come at once until the flag is raised, then after a wait of seconds.
-        QVERIFY(exec(pg, QStringLiteral("CREATE TABLE flag (slow boolean); INSERT INTO flag VALUES (false); "
-                                        "CREATE VIEW sleepy AS SELECT i FROM (SELECT pg_sleep(CASE WHEN slow "
-                                        "THEN 4 ELSE 0 END) FROM flag) s, generate_series(1, 2000) i")));
+        QVERIFY(
+            execOn(pg, QStringLiteral("CREATE TABLE flag (slow boolean); INSERT INTO flag VALUES (false); "
+                                      "CREATE VIEW sleepy AS SELECT i FROM (SELECT pg_sleep(CASE WHEN slow "
+                                      "THEN 4 ELSE 0 END) FROM flag) s, generate_series(1, 2000) i")));
         Browser b;
         QVERIFY(b.start(pg, QStringLiteral("sleepy"), 2000));
-        QVERIFY(exec(pg, QStringLiteral("UPDATE flag SET slow = true")));
+        QVERIFY(execOn(pg, QStringLiteral("UPDATE flag SET slow = true")));
         QString progressText;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {

@@ -3,11 +3,9 @@
 // statement, the window is quiet again at once, and the status bar says it was cancelled.
 // A quick query shows no strip.
 
-#include "app/window_fixture.h"
-#include "browser/data_browser_page.h"
 #include "browser/work_progress.h"
+#include "browser_window.h"
 #include "support/fixture_db.h"
-#include "support/page_controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,13 +24,6 @@ constexpr int kSleepSeconds = 60;
 // with room for a machine under heavy load.
 constexpr qint64 kQuietWithinMs = 30000;
 
-bool exec(const QString& cnx, const QString& sql)
-{
-    platform::ado::Connection db;
-    platform::ado::Recordset none;
-    return db.open(cnx).ok && db.query(sql, &none).ok;
-}
-
 } // namespace
 
 class LongQueryWindowTest : public QObject
@@ -41,37 +32,8 @@ class LongQueryWindowTest : public QObject
 
     QString pg_;
 
-    struct Browser {
-        WindowFixture fixture;
-        browser::DataBrowserPage* page = nullptr;
-        std::optional<testsupport::BrowserPageControls> ui;
-        QStatusBar* bar = nullptr;
-
-        bool start(const QString& cnx)
-        {
-            fixture.start();
-            fixture.window().show();
-            if (!QTest::qWaitForWindowExposed(&fixture.window()))
-                return false;
-            fixture.find<QComboBox>(QStringLiteral("ocnx"))->setEditText(cnx);
-            fixture.find<QPushButton>(QStringLiteral("Command13"))->click();
-            fixture.find<QPushButton>(QStringLiteral("Command_0"))->click();
-            page = fixture.find<browser::DataBrowserPage>(QStringLiteral("pt_0"));
-            bar = fixture.find<QStatusBar>(QStringLiteral("st1"));
-            if (!page || !bar || !fixture.window().connection().connected())
-                return false;
-            ui.emplace(page);
-            return true;
-        }
-        void choose(const QString& table)
-        {
-            if (ui->t->findItems(table, Qt::MatchExactly).isEmpty())
-                ui->t->addItem(table);
-            ui->t->setCurrentItem(ui->t->findItems(table, Qt::MatchExactly).first());
-        }
-        QWidget* strip() const { return page->findChild<QWidget*>(QStringLiteral("workProgress")); }
-        QPushButton* cancel() const { return page->findChild<QPushButton*>(QStringLiteral("workCancel")); }
-        bool busy() { return fixture.program().session().runGuard().busy(); }
+    struct Browser : BrowserWindow {
+        bool start(const QString& cnx) { return connectTo(cnx); }
     };
 
 private slots:
@@ -85,14 +47,14 @@ private slots:
         // row, and one that sleeps before its last (the grid's first rows come at once, its
         // count waits).
         QVERIFY(
-            exec(pg_, QStringLiteral("CREATE TABLE numbers AS SELECT i FROM generate_series(1, 500) i; "
-                                     "CREATE TABLE flag (slow boolean); INSERT INTO flag VALUES (false); "
-                                     "CREATE VIEW sleepy AS SELECT i FROM (SELECT pg_sleep(CASE WHEN slow "
-                                     "THEN %1 ELSE 0 END) FROM flag) s, generate_series(1, 500) i; "
-                                     "CREATE VIEW slowend AS SELECT i FROM generate_series(1, 5000) i "
-                                     "WHERE (SELECT count(*) FROM flag, pg_sleep(CASE WHEN slow AND i = "
-                                     "5000 THEN %1 ELSE 0 END)) = 1")
-                          .arg(kSleepSeconds)));
+            execOn(pg_, QStringLiteral("CREATE TABLE numbers AS SELECT i FROM generate_series(1, 500) i; "
+                                       "CREATE TABLE flag (slow boolean); INSERT INTO flag VALUES (false); "
+                                       "CREATE VIEW sleepy AS SELECT i FROM (SELECT pg_sleep(CASE WHEN slow "
+                                       "THEN %1 ELSE 0 END) FROM flag) s, generate_series(1, 500) i; "
+                                       "CREATE VIEW slowend AS SELECT i FROM generate_series(1, 5000) i "
+                                       "WHERE (SELECT count(*) FROM flag, pg_sleep(CASE WHEN slow AND i = "
+                                       "5000 THEN %1 ELSE 0 END)) = 1")
+                            .arg(kSleepSeconds)));
     }
 
     // The strip shows what runs, Cancel (the button or Escape) stops it well before the
@@ -131,13 +93,13 @@ private slots:
         QFETCH(QString, running);
         QFETCH(QString, said);
         QFETCH(bool, gridKept);
-        QVERIFY(exec(pg_, QStringLiteral("UPDATE flag SET slow = false")));
+        QVERIFY(execOn(pg_, QStringLiteral("UPDATE flag SET slow = false")));
         Browser b;
         QVERIFY(b.start(pg_));
         b.choose(table);
         QTest::mouseClick(b.ui->Command2, Qt::LeftButton);
         QVERIFY(!b.ui->nr->text().isEmpty());
-        QVERIFY(exec(pg_, QStringLiteral("UPDATE flag SET slow = true")));
+        QVERIFY(execOn(pg_, QStringLiteral("UPDATE flag SET slow = true")));
         b.ui->c->setText(QStringLiteral("i"));
         b.ui->v->setText(QStringLiteral("7"));
         b.ui->s1[3]->setChecked(true);
@@ -187,7 +149,7 @@ private slots:
         // Nothing acts after the action, and the next one runs on as usual.
         QTest::qWait(300);
         QCOMPARE(b.bar->currentMessage(), said);
-        QVERIFY(exec(pg_, QStringLiteral("UPDATE flag SET slow = false")));
+        QVERIFY(execOn(pg_, QStringLiteral("UPDATE flag SET slow = false")));
         b.choose(QStringLiteral("numbers"));
         QTest::mouseClick(b.ui->Command2, Qt::LeftButton);
         QCOMPARE(b.ui->nr->text(), QStringLiteral("500"));
