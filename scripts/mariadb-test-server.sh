@@ -20,6 +20,16 @@ client() {
     mariadb --no-defaults --protocol=socket --socket="$dir/server.sock" -u root "$@"
 }
 
+# end_process PID TRIES: waits up to TRIES quarter-seconds for PID to end, then kills it.
+end_process() {
+    tries=0
+    while kill -0 "$1" 2>/dev/null && [ "$tries" -lt "$2" ]; do
+        tries=$((tries + 1))
+        sleep 0.25
+    done
+    kill -9 "$1" 2>/dev/null || true
+}
+
 case "$cmd" in
 start)
     rm -rf "$dir"
@@ -72,21 +82,10 @@ stop)
     if [ -f "$dir/server.pid" ]; then
         pid=$(cat "$dir/server.pid")
         client -e 'SHUTDOWN' >/dev/null 2>&1 || kill "$pid" 2>/dev/null || true
-        tries=0
-        while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 120 ]; do
-            tries=$((tries + 1))
-            sleep 0.25
-        done
-        kill -9 "$pid" 2>/dev/null || true
+        end_process "$pid" 120
     fi
     if [ -f "$dir/keeper.pid" ]; then
-        keeper=$(cat "$dir/keeper.pid")
-        tries=0
-        while kill -0 "$keeper" 2>/dev/null && [ "$tries" -lt 40 ]; do
-            tries=$((tries + 1))
-            sleep 0.25
-        done
-        kill -9 "$keeper" 2>/dev/null || true
+        end_process "$(cat "$dir/keeper.pid")" 40
         cat "$dir/keeper.log" >&2 2>/dev/null || true
     fi
     rm -rf "$dir"

@@ -61,12 +61,8 @@ private slots:
         QVERIFY(!cnx.isEmpty());
 
         app::Program program;
-        program.session().messages().setSink([this](const QString& text) { messages.append(text); });
-        program.start();
-        QPointer<app::MainWindow> window = program.window();
+        QPointer<app::MainWindow> window = startConnected(program, cnx);
         QVERIFY(window);
-        child<QComboBox>(window, "ocnx")->setEditText(cnx);
-        child<QPushButton>(window, "Command13")->click();
         QVERIFY(messages.isEmpty());
         QVERIFY(window->connection().connected());
 
@@ -154,12 +150,8 @@ private slots:
         QVERIFY(!cnx.isEmpty());
 
         app::Program program;
-        program.session().messages().setSink([this](const QString& text) { messages.append(text); });
-        program.start();
-        QPointer<app::MainWindow> window = program.window();
+        QPointer<app::MainWindow> window = startConnected(program, cnx);
         QVERIFY(window);
-        child<QComboBox>(window, "ocnx")->setEditText(cnx);
-        child<QPushButton>(window, "Command13")->click();
         QVERIFY(window->connection().connected());
         auto* tdn = child<QListWidget>(window, "tdn");
         QCOMPARE(tdn->findItems("orders", Qt::MatchExactly).size(), 1);
@@ -190,6 +182,20 @@ private slots:
     }
 
 private:
+    // Starts the program, its messages kept in `messages`, and connects it to `cnx` through
+    // "Other Connections"; the window, or none.
+    QPointer<app::MainWindow> startConnected(app::Program& program, const QString& cnx)
+    {
+        program.session().messages().setSink([this](const QString& text) { messages.append(text); });
+        program.start();
+        QPointer<app::MainWindow> window = program.window();
+        if (window) {
+            child<QComboBox>(window, "ocnx")->setEditText(cnx);
+            child<QPushButton>(window, "Command13")->click();
+        }
+        return window;
+    }
+
     QStringList messages;
 };
 
