@@ -1,17 +1,20 @@
 // The helper that reads Access files for the program (platform/ado/access_helper.h): it runs
-// MDBTools' library and driver on a file where their faults cannot take the program down,
-// through the program's own connection code.
+// MDBTools' library on a file where its faults cannot take the program down. This folder is
+// the one place of the build that links the library; the program itself links neither it
+// nor the MDBTools driver.
 //
-//     quillmere-access-reader --catalogue   the file's catalogue, and a connection opened on it
-//     quillmere-access-reader --table       every row of a table, streamed as it is read
+//     quillmere-access-reader --catalogue   the file's catalogue
+//     quillmere-access-reader --table       every row of a table (or what a statement gives),
+//                                           streamed as it is read
 //
 // The request comes on standard input (the ODBC string may hold a password): the ODBC string
-// and the file; for --table the file and the table.
+// and the file; for --table the file and the table or statement.
 // The answer is one message on standard output (for --table, frames of rows as the program
 // reads them); the library's own lines go to standard error, where the program counts them.
+#include "access_reader/access_catalogue_reader.h"
+#include "access_reader/access_statement_reader.h"
+#include "access_reader/access_table_reader.h"
 #include "platform/ado/access_catalogue_wire.h"
-#include "platform/ado/access_helper.h"
-#include "platform/ado/access_table_reader.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -34,11 +37,7 @@ Status readCatalogue(QDataStream& in, AccessCatalogue* catalogue)
     in >> odbcString >> path;
     if (in.status() != QDataStream::Ok)
         return Status::failure(QStringLiteral("the request to the reader of Access files was cut short"));
-    const Status read = readAccessCatalogue(path, catalogue);
-    if (!read.ok)
-        return read;
-    Connection db;
-    return db.open(odbcString);
+    return readAccessCatalogue(path, catalogue);
 }
 
 // The driver manager and the driver turn names into bytes by the locale's character set, and
@@ -59,7 +58,6 @@ int main(int argc, char** argv)
     const int answer = dup(STDOUT_FILENO);
     if (answer < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
         return 3;
-    readAccessFilesInThisProcess();
     readNamesInUtf8();
     const QString what = argc == 2 ? QString::fromLatin1(argv[1]) : QString();
     QFile input;
@@ -77,7 +75,10 @@ int main(int argc, char** argv)
         std::signal(SIGPIPE, SIG_IGN);
         if (!fromRequestMessage(asked, &rows))
             return 2;
-        (void)streamAccessTable(rows, answer);
+        if (rows.statement.isEmpty())
+            (void)streamAccessTable(rows, answer);
+        else
+            (void)streamAccessStatement(rows, answer);
         return 0;
     } else {
         std::fprintf(stderr, "usage: %s --catalogue | --table, the request on standard input\n", argv[0]);

@@ -10,6 +10,9 @@ namespace platform::ado
 namespace
 {
 
+// The rows of a statement are taken from the reader this many at a time.
+constexpr int kStatementBlock = 2000;
+
 // Before any read of rows: when the file is no longer the one the catalogue was read from
 // (changed in place, or replaced), the reader reads it again, and the connection keeps the
 // new catalogue; a file it cannot read gives the reason, naming it.
@@ -21,17 +24,17 @@ Status recheckChangedFile(Connection::Impl& connection, std::shared_ptr<const Ac
     const QString path = accessFileOf(connection.odbcString);
     if (accessFileIdentity(path) == (*catalogue)->identity)
         return {};
-    auto fresh = std::make_shared<AccessCatalogue>();
+    auto fresh = std::make_shared<std::shared_ptr<const AccessCatalogue>>();
     auto status = std::make_shared<Status>();
     const QString odbcString = connection.odbcString;
     runWhileYielding([fresh, status, odbcString, path] {
-        *status = readAccessCatalogueOf(odbcString, path, fresh.get());
+        *status = sharedAccessCatalogue(odbcString, path, fresh.get());
     });
     if (!status->ok)
         return Status::failure(QStringLiteral("%1 changed since it was opened and cannot be read: %2")
                                    .arg(path, status->message));
-    connection.accessCatalogue = fresh;
-    *catalogue = fresh;
+    connection.accessCatalogue = *fresh;
+    *catalogue = *fresh;
     return {};
 }
 
@@ -125,6 +128,35 @@ Status countAccessRows(Connection::Impl& connection, const QString& sql, qint64*
     if (!opened.ok)
         return opened;
     return rows->readToEnd(count);
+}
+
+Status queryAccessFile(Connection::Impl& connection, const QString& sql, Recordset* out, bool fieldsOnly)
+{
+    *out = Recordset();
+    std::shared_ptr<const AccessCatalogue> catalogue;
+    const Status checked = recheckChangedFile(connection, &catalogue);
+    if (!checked.ok)
+        return checked;
+    QList<Field> fields;
+    if (fieldsOnly && accessDiscoveryFields(*catalogue, sql, connection.identifierQuote, &fields)) {
+        *out = Recordset(std::move(fields), {});
+        return {};
+    }
+    RowStreamRequest request;
+    request.statement = sql;
+    request.columnsOnly = fieldsOnly;
+    std::unique_ptr<RowCursor> rows;
+    const Status opened = openStream(connection, request, &rows);
+    if (!opened.ok)
+        return opened;
+    QList<QStringList> read;
+    while (!fieldsOnly && !rows->atEnd()) {
+        const Status fetched = rows->fetch(kStatementBlock, &read);
+        if (!fetched.ok)
+            return fetched;
+    }
+    *out = Recordset(rows->fields(), std::move(read));
+    return {};
 }
 
 } // namespace platform::ado

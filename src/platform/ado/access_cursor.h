@@ -19,4 +19,8 @@ Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::u
 // The number of rows of `sql`: a whole table is counted by the reader without its values.
 Status countAccessRows(Connection::Impl& connection, const QString& sql, qint64* count);
 
+// What `sql` gives on the file: the columns of a whole table from the catalogue; any other
+// statement run by the reader, with its rows unless `fieldsOnly`.
+Status queryAccessFile(Connection::Impl& connection, const QString& sql, Recordset* out, bool fieldsOnly);
+
 } // namespace platform::ado

@@ -103,21 +103,6 @@ Status runReader(const QString& path, const QStringList& arguments, const QByteA
 
 } // namespace
 
-namespace
-{
-bool inThisProcess = false;
-}
-
-void readAccessFilesInThisProcess()
-{
-    inThisProcess = true;
-}
-
-bool readsAccessFilesInThisProcess()
-{
-    return inThisProcess;
-}
-
 QString accessReaderProgram()
 {
     // Another reader may stand in for it (tests give one that stalls or dies).

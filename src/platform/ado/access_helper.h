@@ -17,17 +17,12 @@ inline constexpr std::chrono::milliseconds kAccessReadLimit{15000};
 // The address space the helper may use; the library's runaway reads stop there.
 inline constexpr quint64 kAccessReaderMemory = 512ull * 1024 * 1024;
 
-// The catalogue of the Access file at `path`, read by the helper, which then opens a
-// connection on `odbcString` as the program will.
+// The catalogue of the Access file at `path`, read by the helper.
 Status readAccessCatalogueApart(const QString& odbcString, const QString& path,
                                 std::chrono::milliseconds limit, AccessCatalogue* out);
 
 // The helper program's path: the one QUILLMERE_ACCESS_READER names, else the one beside the
 // running executable, else where the build put it.
 QString accessReaderProgram();
-
-// Called by the helper itself: its connections read Access files in its own process.
-void readAccessFilesInThisProcess();
-bool readsAccessFilesInThisProcess();
 
 } // namespace platform::ado

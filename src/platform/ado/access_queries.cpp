@@ -195,9 +195,13 @@ std::optional<double> numberOf(const QString& text)
     return std::nullopt;
 }
 
-// The driver gives a Yes as 1; Jet writes it -1: both are true.
+// The driver gives a Yes as 1; Jet writes it -1: both are true. A Single column holds its
+// values in single precision, and the browser writes its bounds as the single they round
+// to: both compare as the column holds them.
 double normalised(double value, int type)
 {
+    if (type == adSingle)
+        return double(float(value));
     return type == adBoolean && value != 0 ? 1 : value;
 }
 

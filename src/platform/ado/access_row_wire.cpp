@@ -12,7 +12,8 @@ QByteArray requestMessage(const RowStreamRequest& request)
     QByteArray message;
     QDataStream s(&message, QIODevice::WriteOnly);
     s << request.path << request.table << request.countOnly << qint32(request.sortColumn)
-      << qint32(request.sortType) << request.descending << qint64(request.first);
+      << qint32(request.sortType) << request.descending << qint64(request.first) << request.statement
+      << request.columnsOnly;
     return message;
 }
 
@@ -22,7 +23,8 @@ bool fromRequestMessage(const QByteArray& message, RowStreamRequest* out)
     RowStreamRequest request;
     qint32 column = -1, type = adEmpty;
     qint64 first = 0;
-    s >> request.path >> request.table >> request.countOnly >> column >> type >> request.descending >> first;
+    s >> request.path >> request.table >> request.countOnly >> column >> type >> request.descending >> first >>
+        request.statement >> request.columnsOnly;
     if (s.status() != QDataStream::Ok)
         return false;
     request.sortColumn = column;

@@ -14,7 +14,7 @@ namespace platform::ado
 
 // What the program asks of the reader: every row of a table, in the file's order or by one
 // column's values (the column's catalogue type says how they compare), or only how many
-// rows there are.
+// rows there are; or what a statement gives.
 struct RowStreamRequest {
     QString path, table;
     bool countOnly = false;
@@ -22,6 +22,11 @@ struct RowStreamRequest {
     int sortType = adEmpty;
     bool descending = false;
     qint64 first = 0; // the rows before it are passed over, without their values
+    // A statement of any other form, run by MDBTools' SQL engine in the reader instead of the
+    // table read: its columns (their types as the catalogue gives them), and its rows unless
+    // only the columns are asked for.
+    QString statement;
+    bool columnsOnly = false;
 };
 QByteArray requestMessage(const RowStreamRequest& request);
 bool fromRequestMessage(const QByteArray& message, RowStreamRequest* out);

@@ -1,4 +1,5 @@
 #include "platform/ado/access_catalogue.h"
+#include "platform/ado/access_cursor.h"
 #include "platform/ado/connection_impl.h"
 #include "platform/ado/row_cursor.h"
 #include "platform/yielding_call.h"
@@ -120,7 +121,8 @@ Link::~Link()
 Status onServer(Connection::Impl& connection, std::chrono::milliseconds limit,
                 std::function<Status(SQLHDBC)> work)
 {
-    if (!connection.open())
+    // (A connection to an Access file has no driver to call: access_catalogue.h.)
+    if (!connection.open() || !connection.link)
         return Status::failure(QStringLiteral("the connection is not open"));
     auto status = std::make_shared<Status>();
     const bool answered = runWhileYielding(
@@ -185,16 +187,14 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
     *impl_ = Impl();
     impl_->catalogueLimit = limit;
     QString odbcString = toOdbcConnectionString(connectionString);
+    if (namesAccessDriver(odbcString))
+        return openAccessFile(*impl_, odbcString);
     auto link = std::make_shared<Link>();
     Status status;
     QString quote, dbmsName, driverName, catalog, openedWith;
     UnquotedCase unquotedCase = UnquotedCase::AsWritten;
-    std::shared_ptr<const AccessCatalogue> accessCatalogue;
     // The login timeout bounds the wait; the window stays live meanwhile.
     runWhileYielding([&] {
-        status = readAccessCatalogueFirst(odbcString, &accessCatalogue);
-        if (!status.ok)
-            return;
         SQLHENV env = odbc::environment();
         if (env == SQL_NULL_HENV) {
             status = Status::failure(QStringLiteral("the ODBC driver manager cannot be initialised"));
@@ -239,8 +239,6 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
         impl_->traits = driverTraits(dbmsName, driverName);
         impl_->catalog = catalog;
         impl_->odbcString = openedWith;
-        if (impl_->traits.accessFile)
-            impl_->accessCatalogue = std::move(accessCatalogue);
     }
     return status;
 }
@@ -283,15 +281,8 @@ Status Connection::query(const QString& sql, Recordset* out, bool fieldsOnly)
 {
     *out = Recordset();
     // An Access file's columns and their types come from the file, as its keys do.
-    if (fieldsOnly && impl_->open() && isAccessConnection(*impl_)) {
-        std::shared_ptr<const AccessCatalogue> catalogue;
-        QList<Field> fields;
-        if (accessCatalogueOf(*impl_, &catalogue).ok &&
-            accessDiscoveryFields(*catalogue, sql, impl_->identifierQuote, &fields)) {
-            *out = Recordset(std::move(fields), {});
-            return {};
-        }
-    }
+    if (impl_->open() && isAccessConnection(*impl_))
+        return queryAccessFile(*impl_, sql, out, fieldsOnly);
     // Column discovery is a catalogue question and carries its limit; a query for rows
     // may take as long as the server needs.
     const std::chrono::milliseconds limit = fieldsOnly ? impl_->catalogueLimit : kNoTimeLimit;
