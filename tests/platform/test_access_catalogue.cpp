@@ -103,8 +103,8 @@ private slots:
     }
 
     // Columns in the file's order with the codes Jet's provider gives, whatever the query's
-    // quoting; a statement the file's catalogue does not answer is run by the driver, which
-    // describes it only once executed.
+    // quoting; a statement the file's catalogue does not answer is run by the reader, whose
+    // columns carry the catalogue's codes too.
     void columns_data()
     {
         QTest::addColumn<QString>("file");
@@ -119,9 +119,9 @@ private slots:
                                              << "SELECT * from Table4" << QStringList{"name:202", "data:72"};
         QTest::newRow("Jet 4, autonumber") << "indexTestV2003.mdb"
                                            << "SELECT * from Table2" << QStringList{"id:3", "data:202"};
-        QTest::newRow("through the driver")
+        QTest::newRow("through the reader")
             << "indexTestV2003.mdb"
-            << "SELECT * from Table2 where id = 1" << QStringList{"id:3", "data:200"};
+            << "SELECT * from Table2 where id = 1" << QStringList{"id:3", "data:202"};
     }
     void columns()
     {
