@@ -45,7 +45,6 @@ int accessColumnType(const MdbColumn& column)
     }
 }
 
-
 namespace
 {
 

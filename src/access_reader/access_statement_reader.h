@@ -3,7 +3,7 @@
 // of a table, run by MDBTools' SQL engine as the MDBTools driver runs it, its columns
 // described with the catalogue's type codes, its rows written as frames (access_row_wire.h).
 
-#include "platform/ado/access_row_wire.h"
+#include "platform/ado/access_wire.h"
 
 namespace platform::ado
 {

@@ -1,8 +1,8 @@
 #include "access_reader/access_table_reader.h"
 #include "access_reader/access_catalogue_reader.h"
-#include "platform/ado/access_queries.h"
-#include "platform/ado/access_row_wire.h"
 #include "access_reader/access_stored_values.h"
+#include "platform/ado/access_queries.h"
+#include "platform/ado/access_wire.h"
 
 #include <QElapsedTimer>
 #include <QFile>

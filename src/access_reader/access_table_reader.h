@@ -6,7 +6,7 @@
 // (access_stored_values.h), so the grid shows what it showed through the driver. The columns
 // carry the catalogue's type codes (access_catalogue_reader.h).
 
-#include "platform/ado/access_row_wire.h"
+#include "platform/ado/access_wire.h"
 
 namespace platform::ado
 {

@@ -3,6 +3,7 @@
 // driver's answers; and the connection to the file, which opens no driver.
 #include "platform/ado/access_catalogue.h"
 #include "platform/ado/access_helper.h"
+#include "platform/ado/access_row_stream.h"
 #include "platform/ado/connection_attributes.h"
 #include "platform/yielding_call.h"
 
@@ -61,10 +62,10 @@ bool isMdbToolsDriver(const QString& driver)
 } // namespace
 
 // The file's identity is taken first: a change during the read shows at the next check.
-Status readAccessCatalogueOf(const QString& odbcString, const QString& path, AccessCatalogue* out)
+Status readAccessCatalogueOf(const QString& path, AccessCatalogue* out)
 {
     const AccessFileIdentity identity = accessFileIdentity(path);
-    const Status read = readAccessCatalogueApart(odbcString, path, kAccessReadLimit, out);
+    const Status read = AccessRowStream::readCatalogue(path, kAccessReadLimit, out);
     out->identity = identity;
     return read;
 }
@@ -87,8 +88,7 @@ HeldCatalogues& heldCatalogues()
 
 } // namespace
 
-Status sharedAccessCatalogue(const QString& odbcString, const QString& path,
-                             std::shared_ptr<const AccessCatalogue>* out)
+Status sharedAccessCatalogue(const QString& path, std::shared_ptr<const AccessCatalogue>* out)
 {
     out->reset();
     HeldCatalogues& held = heldCatalogues();
@@ -102,7 +102,7 @@ Status sharedAccessCatalogue(const QString& odbcString, const QString& path,
         }
     }
     auto read = std::make_shared<AccessCatalogue>();
-    const Status status = readAccessCatalogueOf(odbcString, path, read.get());
+    const Status status = readAccessCatalogueOf(path, read.get());
     if (!status.ok)
         return status;
     {
@@ -246,8 +246,7 @@ Status openAccessFile(Connection::Impl& connection, const QString& odbcString)
 {
     std::shared_ptr<const AccessCatalogue> catalogue;
     Status status;
-    runWhileYielding(
-        [&] { status = sharedAccessCatalogue(odbcString, accessFileOf(odbcString), &catalogue); });
+    runWhileYielding([&] { status = sharedAccessCatalogue(accessFileOf(odbcString), &catalogue); });
     if (!status.ok)
         return status;
     // What the MDBTools driver reports of itself, which the rest of the program goes by.

@@ -94,11 +94,10 @@ const AccessTable* accessTableRead(const AccessCatalogue& catalogue, const QStri
 
 // The catalogue of the file at `path`, read by the helper, with the file's identity as it was
 // before the read.
-Status readAccessCatalogueOf(const QString& odbcString, const QString& path, AccessCatalogue* out);
+Status readAccessCatalogueOf(const QString& path, AccessCatalogue* out);
 // The catalogue another connection holds for the file at `path` as it is now, else the one
 // the helper reads now, which then serves the connections opened after.
-Status sharedAccessCatalogue(const QString& odbcString, const QString& path,
-                             std::shared_ptr<const AccessCatalogue>* out);
+Status sharedAccessCatalogue(const QString& path, std::shared_ptr<const AccessCatalogue>* out);
 
 // The fields of a column-discovery statement ("SELECT * from <table>") that names a table of
 // the catalogue, with no text after the name; false for any other statement.

@@ -26,10 +26,7 @@ Status recheckChangedFile(Connection::Impl& connection, std::shared_ptr<const Ac
         return {};
     auto fresh = std::make_shared<std::shared_ptr<const AccessCatalogue>>();
     auto status = std::make_shared<Status>();
-    const QString odbcString = connection.odbcString;
-    runWhileYielding([fresh, status, odbcString, path] {
-        *status = sharedAccessCatalogue(odbcString, path, fresh.get());
-    });
+    runWhileYielding([fresh, status, path] { *status = sharedAccessCatalogue(path, fresh.get()); });
     if (!status->ok)
         return Status::failure(QStringLiteral("%1 changed since it was opened and cannot be read: %2")
                                    .arg(path, status->message));

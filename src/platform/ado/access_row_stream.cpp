@@ -1,6 +1,6 @@
 #include "platform/ado/access_row_stream.h"
 #include "platform/ado/access_helper.h"
-#include "platform/ado/access_row_wire.h"
+#include "platform/ado/access_wire.h"
 #include "platform/dropped_status.h"
 
 #include <QElapsedTimer>
@@ -37,15 +37,16 @@ void setAccessStallLimit(std::chrono::milliseconds limit)
     stallLimitMs = limit.count();
 }
 
-Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out)
+Status AccessRowStream::start(const char* ask, const RowStreamRequest& request, QString what,
+                              std::chrono::milliseconds stallLimit, std::unique_ptr<AccessRowStream>* out)
 {
     out->reset();
-    const QString& path = request.path;
     std::unique_ptr<AccessRowStream> stream(new AccessRowStream);
-    stream->path_ = path;
+    stream->path_ = request.path;
     stream->table_ = request.table;
+    stream->what_ = std::move(what);
     stream->countOnly_ = request.countOnly;
-    stream->stallLimit_ = std::chrono::milliseconds(stallLimitMs.load());
+    stream->stallLimit_ = stallLimit;
     const QByteArray program = QFile::encodeName(accessReaderProgram());
     // The request goes over a socket: a reader gone before reading it fails the send, where a
     // pipe would end the program with SIGPIPE.
@@ -62,7 +63,7 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     }
     // Spawned without a copy of the program's memory (a fork of a large grid would copy
     // its page tables); the limits are set before the request goes, so before any read.
-    const char* argv[] = {program.constData(), "--table", nullptr};
+    const char* argv[] = {program.constData(), ask, nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, asking[0], STDIN_FILENO);
@@ -98,21 +99,74 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     ::close(asking[1]);
     if (!sent)
         return stream->failure(Wait::Ended);
+    *out = std::move(stream);
+    return {};
+}
+
+Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out)
+{
+    out->reset();
+    const bool statement = !request.statement.isEmpty();
+    const QString what = statement ? QStringLiteral("\"%1\" on %2").arg(request.statement, request.path)
+                                   : QStringLiteral("the rows of %1 in %2").arg(request.table, request.path);
+    std::unique_ptr<AccessRowStream> stream;
+    const Status started = start(statement ? "--statement" : "--table", request, what,
+                                 std::chrono::milliseconds(stallLimitMs.load()), &stream);
+    if (!started.ok)
+        return started;
     QByteArray payload;
     char kind = 0;
-    const Status header = stream->nextFrame(&payload, &kind);
+    const Status header = stream->answer(&payload, &kind);
     if (!header.ok)
         return header;
     RowStreamHeader read;
-    if (RowFrame(kind) != RowFrame::Header || !fromHeaderPayload(payload, &read)) {
-        stream->stop();
-        return Status::failure(
-            QStringLiteral("the reader of Access files gave no readable answer for %1").arg(path));
-    }
+    if (RowFrame(kind) != RowFrame::Header || !fromHeaderPayload(payload, &read))
+        return stream->unreadable();
     stream->fields_ = std::move(read.fields);
     stream->storedRows_ = read.storedRows;
     *out = std::move(stream);
     return {};
+}
+
+Status AccessRowStream::readCatalogue(const QString& path, std::chrono::milliseconds limit,
+                                      AccessCatalogue* out)
+{
+    *out = AccessCatalogue();
+    RowStreamRequest request;
+    request.path = path;
+    std::unique_ptr<AccessRowStream> stream;
+    const Status started =
+        start("--catalogue", request, QStringLiteral("the catalogue of %1").arg(path), limit, &stream);
+    if (!started.ok)
+        return started;
+    QByteArray payload;
+    char kind = 0;
+    const Status read = stream->answer(&payload, &kind);
+    if (!read.ok)
+        return read;
+    if (RowFrame(kind) != RowFrame::Catalogue || !fromCataloguePayload(payload, out))
+        return stream->unreadable();
+    stream->stop();
+    return {};
+}
+
+Status AccessRowStream::answer(QByteArray* payload, char* kind)
+{
+    const Status read = nextFrame(payload, kind);
+    if (!read.ok)
+        return read;
+    if (RowFrame(*kind) == RowFrame::Failure) {
+        stop();
+        return Status::failure(QString::fromUtf8(*payload));
+    }
+    return {};
+}
+
+Status AccessRowStream::unreadable()
+{
+    stop();
+    return Status::failure(
+        QStringLiteral("the reader of Access files gave no readable answer for %1").arg(path_));
 }
 
 AccessRowStream::~AccessRowStream()
@@ -186,11 +240,8 @@ Status AccessRowStream::nextFrame(QByteArray* payload, char* kind)
     if (waited != Wait::Read)
         return failure(waited);
     const auto frame = rowFrameHead(head.constData());
-    if (!frame) {
-        stop();
-        return Status::failure(
-            QStringLiteral("the reader of Access files gave no readable answer for %1").arg(path_));
-    }
+    if (!frame)
+        return unreadable();
     waited = readExactly(qsizetype(frame->second), payload);
     if (waited != Wait::Read)
         return failure(waited);
@@ -200,7 +251,7 @@ Status AccessRowStream::nextFrame(QByteArray* payload, char* kind)
 
 Status AccessRowStream::failure(Wait why)
 {
-    const QString where = QStringLiteral("the rows of %1 in %2").arg(table_, path_);
+    const QString& where = what_;
     if (why == Wait::Stalled) {
         stop();
         return Status::failure(
@@ -284,6 +335,7 @@ Status AccessRowStream::fetch(int count, QList<QStringList>* rows, bool* end)
             stop();
             return Status::failure(QString::fromUtf8(payload));
         case RowFrame::Header:
+        case RowFrame::Catalogue:
             stop();
             return Status::failure(
                 QStringLiteral("the reader of Access files gave no readable rows for %1").arg(path_));

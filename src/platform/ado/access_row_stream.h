@@ -1,11 +1,12 @@
 #pragma once
-// A table's rows read from an Access file by the reader program (quillmere-access-reader),
-// which streams them over a pipe as they are asked for: the program itself never reads the
-// file's rows. The reader runs under the memory limit of access_helper.h; a read that goes
-// without a row for the stall limit, a reader that dies or gives more rows than the table
-// stores ends the stream with the reason, naming the file.
+// The reader program (quillmere-access-reader) started, bounded and heard, the one way: every
+// read of an Access file, its catalogue and its rows, goes through here, in the format of
+// access_wire.h. A table's rows stream over a pipe as they are asked for: the program itself
+// never reads the file. The reader runs under the memory limit of access_helper.h; a read
+// that goes without progress for the stall limit, a reader that dies or gives more rows than
+// the table stores ends the stream with the reason, naming the file.
 
-#include "platform/ado/access_row_wire.h"
+#include "platform/ado/access_wire.h"
 
 #include <chrono>
 #include <memory>
@@ -21,8 +22,10 @@ void setAccessStallLimit(std::chrono::milliseconds limit);
 class AccessRowStream
 {
 public:
-    // Starts the reader on the request and reads the table's columns.
+    // Starts the reader on the request and reads the table's (or the statement's) columns.
     static Status open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out);
+    // The catalogue of the file at `path`, read by the reader within `limit`.
+    static Status readCatalogue(const QString& path, std::chrono::milliseconds limit, AccessCatalogue* out);
     // Ends the reader, wherever it is.
     ~AccessRowStream();
     AccessRowStream(const AccessRowStream&) = delete;
@@ -38,15 +41,22 @@ public:
 
 private:
     AccessRowStream() = default;
+    // Starts the reader with the argument `ask` and sends it the request; `what` names what
+    // is read in the messages.
+    static Status start(const char* ask, const RowStreamRequest& request, QString what,
+                        std::chrono::milliseconds stallLimit, std::unique_ptr<AccessRowStream>* out);
     enum class Wait { Read, Ended, Stalled };
     // Reads exactly `size` bytes of the reader's answer into `out`.
     Wait readExactly(qsizetype size, QByteArray* out);
     // Reads the next frame; a failure when the stream ended other than by its end frame.
     Status nextFrame(QByteArray* payload, char* kind);
+    // The next frame, the reader's failure as the status.
+    Status answer(QByteArray* payload, char* kind);
     Status failure(Wait why);
+    Status unreadable();
     void stop();
 
-    QString path_, table_;
+    QString path_, table_, what_;
     bool countOnly_ = false;
     QList<Field> fields_;
     quint64 storedRows_ = 0, received_ = 0;
