@@ -17,6 +17,8 @@
 
 using namespace platform::ado;
 
+Q_DECLARE_METATYPE(TableQuery)
+
 namespace
 {
 
@@ -115,22 +117,28 @@ private slots:
     // there, in the file's order, sorted or filtered.
     void readAt_data()
     {
-        QTest::addColumn<QString>("where"); // what follows the table's name
+        QTest::addColumn<TableQuery>("query");
         QTest::addColumn<qint64>("first");
-        QTest::newRow("in the file's order") << "" << qint64(20);
-        QTest::newRow("sorted") << QString::fromUtf8(" order by [Größe] desc") << qint64(11);
-        QTest::newRow("filtered") << QString::fromUtf8(" where [Numéro] = 2") << qint64(3);
-        QTest::newRow("past the end") << "" << qint64(40);
+        TableQuery open;
+        open.table = SqlName(QString::fromUtf8("Umsätze"), QString::fromUtf8("[Umsätze]"));
+        TableQuery sorted = open, filtered = open;
+        sorted.order =
+            TableQuery::Order{SqlName(QString::fromUtf8("Größe"), QString::fromUtf8("[Größe]")), true};
+        filtered.filter = TableQuery::Filter{
+            SqlName(QString::fromUtf8("Numéro"), QString::fromUtf8("[Numéro]")), false, "2"};
+        QTest::newRow("in the file's order") << open << qint64(20);
+        QTest::newRow("sorted") << sorted << qint64(11);
+        QTest::newRow("filtered") << filtered << qint64(3);
+        QTest::newRow("past the end") << open << qint64(40);
     }
     void readAt()
     {
-        QFETCH(QString, where);
+        QFETCH(TableQuery, query);
         QFETCH(qint64, first);
         const QString path = copyWithStoredCount(dir, "namesV2000.mdb", 25, 25);
         QVERIFY(!path.isEmpty());
         Connection db;
         QVERIFY(db.open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path).ok);
-        const QString sql = QString::fromUtf8("SELECT * from [Umsätze]") + where;
         const auto rowsOf = [](RowCursor& cursor) {
             QList<QStringList> rows;
             Status status;
@@ -139,8 +147,8 @@ private slots:
             return status.ok ? rows : QList<QStringList>{{"failed", status.message}};
         };
         std::unique_ptr<RowCursor> whole, at;
-        QVERIFY(db.openCursor(sql, &whole).ok);
-        QVERIFY(db.openCursorAt(sql, first, 5, &at).ok);
+        QVERIFY(db.openCursor(query, &whole).ok);
+        QVERIFY(db.openCursorAt(query, first, 5, &at).ok);
         const QList<QStringList> all = rowsOf(*whole);
         QVERIFY(all.size() > 1);
         QCOMPARE(rowsOf(*at), all.mid(first));

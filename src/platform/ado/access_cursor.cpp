@@ -66,26 +66,21 @@ Status openStream(const Connection::Impl& connection, RowStreamRequest request,
 
 } // namespace
 
-Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::unique_ptr<RowCursor>* out,
-                        qint64* first)
+Status openAccessCursor(Connection::Impl& connection, const TableQuery& query,
+                        std::unique_ptr<RowCursor>* out, qint64* first)
 {
     out->reset();
     std::shared_ptr<const AccessCatalogue> catalogue;
     const Status checked = recheckChangedFile(connection, &catalogue);
     if (!checked.ok)
         return checked;
-    AccessQueryPlan plan;
-    Status refused;
-    const AccessTable* table = nullptr;
-    if (planAccessQuery(*catalogue, sql, connection.identifierQuote, &plan, &refused))
-        table = accessTableRead(*catalogue, plan.source, connection.identifierQuote);
-    else if (!refused.ok)
-        return refused;
-    else
-        table = accessTableRead(*catalogue, sql, connection.identifierQuote);
-    if (!table)
+    const AccessTable* table = catalogue->table(query.table.name);
+    if (!table || !query.columns.isEmpty())
         return Status::failure(
-            QStringLiteral("the rows of \"%1\" cannot be read from an Access file").arg(sql));
+            QStringLiteral("the rows of \"%1\" cannot be read from an Access file").arg(query.sql()));
+    AccessQueryPlan plan;
+    if (const Status planned = planAccessQuery(*table, query, &plan); !planned.ok)
+        return planned;
     RowStreamRequest request;
     request.table = table->name;
     request.sortColumn = plan.sortColumn;
@@ -105,26 +100,82 @@ Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::u
     return {};
 }
 
-Status countAccessRows(Connection::Impl& connection, const QString& sql, qint64* count)
+Status countAccessRows(Connection::Impl& connection, const TableQuery& query, qint64* count)
 {
     *count = 0;
-    std::shared_ptr<const AccessCatalogue> catalogue;
-    const Status checked = recheckChangedFile(connection, &catalogue);
-    if (!checked.ok)
-        return checked;
     std::unique_ptr<RowCursor> rows;
     Status opened;
-    if (const AccessTable* table = accessTableRead(*catalogue, sql, connection.identifierQuote)) {
+    if (!query.filter && !query.range) {
+        std::shared_ptr<const AccessCatalogue> catalogue;
+        const Status checked = recheckChangedFile(connection, &catalogue);
+        if (!checked.ok)
+            return checked;
+        const AccessTable* table = catalogue->table(query.table.name);
+        if (!table)
+            return Status::failure(
+                QStringLiteral("the rows of \"%1\" cannot be read from an Access file").arg(query.sql()));
         RowStreamRequest request;
         request.table = table->name;
         request.countOnly = true;
         opened = openStream(connection, request, &rows);
     } else {
-        opened = openAccessCursor(connection, sql, &rows);
+        opened = openAccessCursor(connection, query.unordered(), &rows);
     }
     if (!opened.ok)
         return opened;
     return rows->readToEnd(count);
+}
+
+namespace
+{
+
+// A statement that reads a whole table of the file ("SELECT * from <table>") as the browser's
+// query of it; nothing for any other.
+std::optional<TableQuery> wholeTable(Connection::Impl& connection, const QString& sql)
+{
+    std::shared_ptr<const AccessCatalogue> catalogue;
+    if (!accessCatalogueOf(connection, &catalogue).ok)
+        return std::nullopt;
+    const AccessTable* table = accessTableRead(*catalogue, sql, connection.identifierQuote);
+    if (!table)
+        return std::nullopt;
+    TableQuery query;
+    query.table =
+        SqlName(table->name, tableInSql(table->name, connection.identifierQuote, connection.unquotedCase));
+    return query;
+}
+
+// Any other statement's rows, as the reader runs it.
+Status openStatement(Connection::Impl& connection, const QString& sql, bool columnsOnly,
+                     std::unique_ptr<RowCursor>* out)
+{
+    std::shared_ptr<const AccessCatalogue> catalogue;
+    const Status checked = recheckChangedFile(connection, &catalogue);
+    if (!checked.ok)
+        return checked;
+    RowStreamRequest request;
+    request.statement = sql;
+    request.columnsOnly = columnsOnly;
+    return openStream(connection, request, out);
+}
+
+} // namespace
+
+Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::unique_ptr<RowCursor>* out)
+{
+    if (const std::optional<TableQuery> query = wholeTable(connection, sql))
+        return openAccessCursor(connection, *query, out);
+    return openStatement(connection, sql, false, out);
+}
+
+Status countAccessRows(Connection::Impl& connection, const QString& sql, qint64* count)
+{
+    *count = 0;
+    if (const std::optional<TableQuery> query = wholeTable(connection, sql))
+        return countAccessRows(connection, *query, count);
+    std::unique_ptr<RowCursor> rows;
+    const Status opened = openStatement(connection, sql, false, &rows);
+    return opened.ok ? rows->readToEnd(count) : opened;
 }
 
 Status queryAccessFile(Connection::Impl& connection, const QString& sql, Recordset* out, bool fieldsOnly)
@@ -139,11 +190,8 @@ Status queryAccessFile(Connection::Impl& connection, const QString& sql, Records
         *out = Recordset(std::move(fields), {});
         return {};
     }
-    RowStreamRequest request;
-    request.statement = sql;
-    request.columnsOnly = fieldsOnly;
     std::unique_ptr<RowCursor> rows;
-    const Status opened = openStream(connection, request, &rows);
+    const Status opened = openStatement(connection, sql, fieldsOnly, &rows);
     if (!opened.ok)
         return opened;
     QList<QStringList> read;

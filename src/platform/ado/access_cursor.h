@@ -1,8 +1,9 @@
 #pragma once
 // The rows of an Access file's tables for the data browser: every read goes to the reader
-// program (access_row_stream.h), never through the driver in the program's process. The
-// browser's sorts, filters and range searches run over those rows (access_queries.h): the
-// order by the reader, which holds one column for it, the filters here as the rows come.
+// program (access_row_stream.h), never through a driver in the program's process. The
+// browser's query comes as a value (table_query.h); its sort, filter and range search run
+// over those rows (access_queries.h): the order by the reader, which holds one column for
+// it, the filters here as the rows come.
 
 #include "platform/ado/connection_impl.h"
 #include "platform/ado/row_cursor.h"
@@ -10,13 +11,17 @@
 namespace platform::ado
 {
 
-// A cursor over the rows of `sql` (one of the browser's forms over a table of the file); a
-// statement of any other form is refused with the reason. With `first`, the cursor starts at
-// that row where the reader can pass over the rows before it, and `first` becomes the number
-// of rows still to pass over (those a filter keeps).
-Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::unique_ptr<RowCursor>* out,
-                        qint64* first = nullptr);
-// The number of rows of `sql`: a whole table is counted by the reader without its values.
+// A cursor over the rows of the browser's query over a table of the file. With `first`, the
+// cursor starts at that row where the reader can pass over the rows before it, and `first`
+// becomes the number of rows still to pass over (those a filter keeps).
+Status openAccessCursor(Connection::Impl& connection, const TableQuery& query,
+                        std::unique_ptr<RowCursor>* out, qint64* first = nullptr);
+// The number of rows of the query: a whole table is counted by the reader without its values.
+Status countAccessRows(Connection::Impl& connection, const TableQuery& query, qint64* count);
+
+// The same for a statement: one that reads a whole table as the query of it, any other as the
+// reader runs it.
+Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::unique_ptr<RowCursor>* out);
 Status countAccessRows(Connection::Impl& connection, const QString& sql, qint64* count);
 
 // What `sql` gives on the file: the columns of a whole table from the catalogue; any other

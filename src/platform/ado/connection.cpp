@@ -419,7 +419,8 @@ Status DataControl::refreshCursor()
     if (!opened.ok)
         return opened;
     std::unique_ptr<RowCursor> cursor;
-    const Status status = connection->openCursor(recordSource_, &cursor, CursorReading::InPauses);
+    const Status status = query_ ? connection->openCursor(*query_, &cursor, CursorReading::InPauses)
+                                 : connection->openCursor(recordSource_, &cursor, CursorReading::InPauses);
     if (connection_ != connection)
         return replacedDuringTheCall();
     cursor_ = std::move(cursor);
@@ -448,28 +449,47 @@ Status DataControl::openCursor(std::unique_ptr<RowCursor>* out)
 {
     out->reset();
     const QString source = recordSource_;
-    return onOwnConnection([&](Connection& own) { return own.openCursor(source, out); });
+    const std::optional<TableQuery> query = query_;
+    return onOwnConnection(
+        [&](Connection& own) { return query ? own.openCursor(*query, out) : own.openCursor(source, out); });
 }
 
 Status DataControl::openCursorAt(qint64 first, int count, std::unique_ptr<RowCursor>* out)
 {
     out->reset();
     const QString source = recordSource_;
-    return onOwnConnection([&](Connection& own) { return own.openCursorAt(source, first, count, out); });
+    const std::optional<TableQuery> query = query_;
+    return onOwnConnection([&](Connection& own) {
+        return query ? own.openCursorAt(*query, first, count, out)
+                     : own.openCursorAt(source, first, count, out);
+    });
 }
 
 Status DataControl::countRows(const QString& sql, qint64* count)
 {
-    *count = 0;
+    return countOnOwnConnection(
+        [&](Connection& connection, qint64* counted) { return connection.countRows(sql, counted); }, count);
+}
+
+Status DataControl::countRows(const TableQuery& query, qint64* count)
+{
+    return countOnOwnConnection(
+        [&](Connection& connection, qint64* counted) { return connection.countRows(query, counted); }, count);
+}
+
+Status DataControl::countOnOwnConnection(const std::function<Status(Connection&, qint64*)>& count,
+                                         qint64* out)
+{
+    *out = 0;
     std::shared_ptr<Connection> connection;
     const Status opened = ensureOpen(ResultReading::OnDemand, &connection);
     if (!opened.ok)
         return opened;
     qint64 counted = 0;
-    const Status status = connection->countRows(sql, &counted);
+    const Status status = count(*connection, &counted);
     if (connection_ != connection)
         return replacedDuringTheCall();
-    *count = counted;
+    *out = counted;
     return status;
 }
 
