@@ -85,6 +85,27 @@ private slots:
         QCOMPARE(query, expected);
     }
 
+    // The value the browser makes holds each name as the catalogue gives it, for the readers
+    // that take its parts, beside the SQL form its text is rendered with.
+    void valueParts()
+    {
+        const SqlName table("Größe Tabelle", "[Größe Tabelle]"), column("a b", "\"a b\"");
+        const TableQuery filtered = filterQuery(table, column, "x'y", Contain);
+        QCOMPARE(filtered.table.name, QStringLiteral("Größe Tabelle"));
+        QVERIFY(filtered.filter && filtered.filter->like);
+        QCOMPARE(filtered.filter->column.name, QStringLiteral("a b"));
+        QCOMPARE(filtered.filter->value, QStringLiteral("%x'y%"));
+        QCOMPARE(filtered.condition(), QStringLiteral("\"a b\" like '%x''y%'"));
+        const TableQuery ranged = rangeQuery(table, column, RangeKind::Date, "2024-01-31", QString());
+        QVERIFY(ranged.range && ranged.range->to.isEmpty());
+        QCOMPARE(ranged.sql(),
+                 QStringLiteral("SELECT * from [Größe Tabelle] where \"a b\" >= {d '2024-01-31'}"));
+        QVERIFY(!rangeQuery(table, column, RangeKind::Date, QString(), QString()).range);
+        const TableQuery sorted = sortQuery(table, column, true);
+        QCOMPARE(sorted.ordering(), QStringLiteral("\"a b\" desc"));
+        QCOMPARE(sorted.unordered().sql(), openQuery(table).sql());
+    }
+
     void rangeKinds_data()
     {
         QTest::addColumn<QString>("code");
