@@ -2,7 +2,7 @@
 // every reading of the Data Browser: MDBTools' libraries never enter the program's process,
 // and the file's catalogue is read once for it all.
 
-#include "app/window_fixture.h"
+#include "app/access_window.h"
 #include "browser/data_browser_page.h"
 #include "platform/ado/access_helper.h"
 #include "platform/ado/row_cursor.h"
@@ -71,27 +71,13 @@ private slots:
         fixture.start();
         app::MainWindow& w = fixture.window();
         const testsupport::VbPageControls page(&w);
-        fixture.find<QComboBox>("adb")->setEditText(path);
-        fixture.find<QPushButton>("Command12")->click();
+        QVERIFY(connectToAccessFile(fixture, path));
         QCOMPARE(fixture.messages, QStringList{});
-        QVERIFY(w.connection().connected());
         QCOMPARE(catalogueReads(), 1);
 
         // Every run kind, with joins.
-        for (const char* table : {"Table1", "Table2", "Table3"}) {
-            page.tdn->setCurrentItem(page.tdn->findItems(table, Qt::MatchExactly).first());
-            page.tadd[1]->click();
-        }
         const QString out = dir.filePath("out/");
-        page.pn->setText(out);
-        for (QCheckBox* box : {page.gn[0], page.gn[1], page.gn[2], page.gcfk, page.gwcf})
-            box->setChecked(true);
-        page.Command11->click();
-        page.Command18->click();
-        fixture.find<QLineEdit>("tb2_0")->setText("Table1");
-        fixture.find<QLineEdit>("tb2_3")->setText("AccessWeb");
-        fixture.find<QLineEdit>("pn2")->setText(out + "web/");
-        fixture.find<QPushButton>("Command8")->click();
+        runEveryGenerator(fixture, {"Table1", "Table2", "Table3"}, out);
         page.gn[2]->setChecked(false);
         page.Command19->click();
         testsupport::SolutionPanelControls(&w).Command21->click();

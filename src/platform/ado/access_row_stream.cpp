@@ -38,7 +38,8 @@ void setAccessStallLimit(std::chrono::milliseconds limit)
 }
 
 Status AccessRowStream::start(const char* ask, const RowStreamRequest& request, QString what,
-                              std::chrono::milliseconds stallLimit, std::unique_ptr<AccessRowStream>* out)
+                              std::chrono::milliseconds stallLimit, std::unique_ptr<AccessRowStream>* out,
+                              QByteArray* payload, char* kind)
 {
     out->reset();
     std::unique_ptr<AccessRowStream> stream(new AccessRowStream);
@@ -99,6 +100,14 @@ Status AccessRowStream::start(const char* ask, const RowStreamRequest& request, 
     ::close(asking[1]);
     if (!sent)
         return stream->failure(Wait::Ended);
+    // The reader's first frame; a failure it sends is the status.
+    const Status read = stream->nextFrame(payload, kind);
+    if (!read.ok)
+        return read;
+    if (RowFrame(*kind) == RowFrame::Failure) {
+        stream->stop();
+        return Status::failure(QString::fromUtf8(*payload));
+    }
     *out = std::move(stream);
     return {};
 }
@@ -110,15 +119,12 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     const QString what = statement ? QStringLiteral("\"%1\" on %2").arg(request.statement, request.path)
                                    : QStringLiteral("the rows of %1 in %2").arg(request.table, request.path);
     std::unique_ptr<AccessRowStream> stream;
-    const Status started = start(statement ? "--statement" : "--table", request, what,
-                                 std::chrono::milliseconds(stallLimitMs.load()), &stream);
-    if (!started.ok)
-        return started;
     QByteArray payload;
     char kind = 0;
-    const Status header = stream->answer(&payload, &kind);
-    if (!header.ok)
-        return header;
+    const Status started = start(statement ? "--statement" : "--table", request, what,
+                                 std::chrono::milliseconds(stallLimitMs.load()), &stream, &payload, &kind);
+    if (!started.ok)
+        return started;
     RowStreamHeader read;
     if (RowFrame(kind) != RowFrame::Header || !fromHeaderPayload(payload, &read))
         return stream->unreadable();
@@ -135,30 +141,15 @@ Status AccessRowStream::readCatalogue(const QString& path, std::chrono::millisec
     RowStreamRequest request;
     request.path = path;
     std::unique_ptr<AccessRowStream> stream;
-    const Status started =
-        start("--catalogue", request, QStringLiteral("the catalogue of %1").arg(path), limit, &stream);
-    if (!started.ok)
-        return started;
     QByteArray payload;
     char kind = 0;
-    const Status read = stream->answer(&payload, &kind);
-    if (!read.ok)
-        return read;
+    const Status started = start("--catalogue", request, QStringLiteral("the catalogue of %1").arg(path),
+                                 limit, &stream, &payload, &kind);
+    if (!started.ok)
+        return started;
     if (RowFrame(kind) != RowFrame::Catalogue || !fromCataloguePayload(payload, out))
         return stream->unreadable();
     stream->stop();
-    return {};
-}
-
-Status AccessRowStream::answer(QByteArray* payload, char* kind)
-{
-    const Status read = nextFrame(payload, kind);
-    if (!read.ok)
-        return read;
-    if (RowFrame(*kind) == RowFrame::Failure) {
-        stop();
-        return Status::failure(QString::fromUtf8(*payload));
-    }
     return {};
 }
 

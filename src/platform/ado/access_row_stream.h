@@ -41,17 +41,16 @@ public:
 
 private:
     AccessRowStream() = default;
-    // Starts the reader with the argument `ask` and sends it the request; `what` names what
-    // is read in the messages.
+    // Starts the reader with the argument `ask`, sends it the request and reads its first
+    // frame (a failure frame is the status); `what` names what is read in the messages.
     static Status start(const char* ask, const RowStreamRequest& request, QString what,
-                        std::chrono::milliseconds stallLimit, std::unique_ptr<AccessRowStream>* out);
+                        std::chrono::milliseconds stallLimit, std::unique_ptr<AccessRowStream>* out,
+                        QByteArray* payload, char* kind);
     enum class Wait { Read, Ended, Stalled };
     // Reads exactly `size` bytes of the reader's answer into `out`.
     Wait readExactly(qsizetype size, QByteArray* out);
     // Reads the next frame; a failure when the stream ended other than by its end frame.
     Status nextFrame(QByteArray* payload, char* kind);
-    // The next frame, the reader's failure as the status.
-    Status answer(QByteArray* payload, char* kind);
     Status failure(Wait why);
     Status unreadable();
     void stop();
