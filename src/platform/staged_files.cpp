@@ -242,16 +242,10 @@ bool copyExisting(const QString& finalPath, int fd, QString* error)
                 ok = false;
                 break;
             }
-            for (ssize_t written = 0; written < got;) {
-                const ssize_t put = ::write(fd, buffer + written, std::size_t(got - written));
-                if (put < 0 && errno == EINTR)
-                    continue;
-                if (put <= 0) {
-                    *error = systemReason(errno);
-                    ::close(in);
-                    return false;
-                }
-                written += put;
+            if (!writeAll(fd, QByteArray::fromRawData(buffer, qsizetype(got)))) {
+                *error = systemReason(errno);
+                ::close(in);
+                return false;
             }
         }
     }
