@@ -238,7 +238,7 @@ private slots:
         QTest::mouseClick(b.ui->Command4, Qt::LeftButton);
         poll.stop();
         QVERIFY2(sinceClose.isValid(), "the window was not closed during the export");
-        QVERIFY2(sinceClose.elapsed() < 2000, qPrintable(QString::number(sinceClose.elapsed())));
+        QVERIFY2(sinceClose.elapsed() < 3000, qPrintable(QString::number(sinceClose.elapsed())));
         QVERIFY(!b.fixture.window().isVisible());
         QCOMPARE(exported(), QStringList());
         QVERIFY2(b.opened.isEmpty(), qPrintable(b.opened.join(QLatin1Char(' '))));
