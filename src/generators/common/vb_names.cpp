@@ -170,6 +170,17 @@ bool isVbKeyword(QStringView name)
     return words.contains(name.toString().toLower());
 }
 
+QString vbIdentifier(const QString& name)
+{
+    QString identifier;
+    identifier.reserve(name.size() + 1);
+    if (name.isEmpty() || name.front().isDigit())
+        identifier.append(QLatin1Char('_'));
+    for (const QChar c : name)
+        identifier.append(c.isLetterOrNumber() || c == u'_' ? c : QLatin1Char('_'));
+    return identifier;
+}
+
 bool isNamePlaceholder(QStringView placeholder)
 {
     return placeholder == u"table" || placeholder == u"column" || placeholder == u"parent" ||

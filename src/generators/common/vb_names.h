@@ -10,6 +10,11 @@
 namespace generators
 {
 
+// The identifier Visual Basic reads as this name: each character a VB name cannot hold
+// becomes '_', and a name that starts with a digit gets a leading '_'. A plain name, a
+// keyword among them, comes back as it is (a keyword is bracketed where it stands alone).
+QString vbIdentifier(const QString& name);
+
 // Whether `name` is a reserved word of Visual Basic, whatever its case.
 bool isVbKeyword(QStringView name);
 
