@@ -1,0 +1,52 @@
+#include "generators/common/member_names.h"
+
+#include "generators/common/vb_names.h"
+
+namespace generators
+{
+
+namespace
+{
+
+QString folded(const QString& identifier)
+{
+    return identifier.toCaseFolded();
+}
+
+} // namespace
+
+void MemberNames::reserve(const QStringList& identifiers)
+{
+    for (const QString& identifier : identifiers)
+        taken_.insert(folded(identifier));
+}
+
+bool MemberNames::holds(const QString& identifier) const
+{
+    return taken_.contains(folded(identifier));
+}
+
+QString MemberNames::add(const QString& name, const QStringList& keyColumns)
+{
+    QString member = vbIdentifier(name);
+    if (holds(member)) {
+        for (const QString& column : keyColumns)
+            member += QLatin1Char('_') + vbIdentifier(column);
+        const QString base = member;
+        for (int n = 2; holds(member); ++n)
+            member = base + QLatin1Char('_') + QString::number(n);
+    }
+    taken_.insert(folded(member));
+    return member;
+}
+
+QStringList columnMembers(const QList<platform::ado::Field>& columns)
+{
+    MemberNames names;
+    QStringList members;
+    for (qsizetype k = 0; k < columns.size(); ++k)
+        members.append(names.add(columns.at(k).name, {QString::number(k + 1)}));
+    return members;
+}
+
+} // namespace generators
