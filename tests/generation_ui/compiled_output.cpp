@@ -170,6 +170,9 @@ private slots:
                              {"dept"}};
         for (const Database& db : {shop, demo, words, names})
             addDatabase(db, /*storedProcedures=*/false);
+        addDatabase({QStringLiteral("Shapes"),
+                     testsupport::sqliteFixture(QStringLiteral("shapes_sqlite.sql"), dir->path()), shapeTables()},
+                    /*storedProcedures=*/true);
         const QString end = endOfRun(names, {"dept", "staff", "1st"});
         QVERIFY2(end.contains(u"staff: ") && end.contains(u"1st: ") && end.contains(u"will not compile"),
                  qPrintable(end));
@@ -196,6 +199,9 @@ private slots:
                          {"country", "city", "address", "language", "film", "staff", "film_actor", "payment",
                           "rental_note"}},
                         /*storedProcedures=*/true);
+            addDatabase({QStringLiteral("PgShapes"), testsupport::pgFixture(QStringLiteral("shapes_pg.sql")),
+                         shapeTables()},
+                        /*storedProcedures=*/true);
             // One table name in two schemas: the code is that of the table the name reaches.
             addDatabase({QStringLiteral("PgTwoSchemas"),
                          testsupport::pgFixture(QStringLiteral("orders_two_schemas_pg.sql")),
@@ -217,6 +223,9 @@ private slots:
                          {"country", "city", "address", "film", "film_text", "staff", "salaries", "employees",
                           "dept_emp", "titles"}},
                         /*storedProcedures=*/false);
+            addDatabase({QStringLiteral("MyShapes"), testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")),
+                         shapeTables()},
+                        /*storedProcedures=*/true);
             any = true;
         }
         if (QTest::currentTestFailed())
@@ -241,6 +250,8 @@ private slots:
             {"oldDatesV2007.accdb", {"Table1"}},
             {"namesV2000.mdb", {"Café", "Umsätze", "Orders"}},
             {"namesV2007.accdb", {"Café", "Umsätze", "Orders"}},
+            {"shapesV2000.mdb",
+             {"Store", "Staff", "Orders", "Order Details", "Products", "Select", "Shipper"}},
         };
         for (const auto& sample : samples) {
             const QString name = QString::fromLatin1(sample.file);
@@ -253,7 +264,7 @@ private slots:
                                          : QStringLiteral("Microsoft.Jet.OLEDB.4.0");
             addDatabase({name.section(QLatin1Char('.'), 0, 0),
                          QStringLiteral("Provider=%1;Data Source=%2").arg(provider, copy), sample.tables},
-                        /*storedProcedures=*/false);
+                        /*storedProcedures=*/name.startsWith(u"shapes"));
         }
         // A solution of some of the tables: the others are not there to be joined to.
         addSolution({QStringLiteral("indexTestV2010_some"),
@@ -264,6 +275,13 @@ private slots:
     }
 
 private:
+    // The tables of the shapes fixtures, the one whose columns cannot be read included.
+    static QStringList shapeTables()
+    {
+        return {"Store", "Staff", "Shipper", "Phone",  "Orders",   "Products",
+                "Order Details", "Select", "audit_log", "audit_note"};
+    }
+
     // The web solution (joins on), and the VB.NET run with joins and without, with the
     // solution's references and imports; with `storedProcedures`, the run in that mode too.
     void addDatabase(const Database& db, bool storedProcedures)

@@ -32,6 +32,7 @@ public:
     ReachedSchema reachedSchema(const QString& table) override;
     QString identifierQuote() override;
     QStringList reservedWords() override;
+    SqlDialect sqlDialect() override;
     platform::ado::Status reconnect() override;
     std::optional<QString> connectionFault() const override;
 

@@ -1,4 +1,5 @@
 #include "generators/common/line_table.h"
+#include "generators/common/member_names.h"
 #include "generators/common/vb_names.h"
 
 #include <QVarLengthArray>
@@ -44,8 +45,14 @@ RowSet rowsOf(const QString& key, const QStringList& names)
 RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType))
 {
     RowSet rows;
-    for (const platform::ado::Field& field : fields)
+    const QStringList members = columnMembers(fields);
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        const platform::ado::Field& field = fields.at(k);
         rows.append({{QStringLiteral("column"), field.name}, {QStringLiteral("type"), typeWord(field.type)}});
+        // Only a member told apart from another needs its own identifier.
+        if (members.at(k) != vbIdentifier(field.name))
+            rows.last().append({QStringLiteral("column#"), members.at(k)});
+    }
     return rows;
 }
 
@@ -61,9 +68,14 @@ namespace
 
 // One "<...>" of a template line, as expand() meets them: where it opens and closes, the
 // name between, and what the name is.
+enum class NameForm { identifier, sql, text, oracle };
+
 struct Bracket {
     qsizetype open, close;
-    QStringView name;
+    QStringView name; // without its form
+    NameForm form;
+    bool namePlaceholder; // a table or column name (or one of the names made of them)
+    QString memberKey;    // where a row gives the name's identifier itself
     QChar builtIn;    // '"' for <dq>, '<' for <lt>, else null
     bool placeholder; // a name that should have a value
     bool vbToken;     // a table or column name standing as a whole word of VB code
@@ -79,7 +91,7 @@ bool isWordCharacter(QChar c)
 // brackets, and outside strings and comments.
 bool standsAsVbWord(QStringView line, qsizetype open, qsizetype close, QStringView name)
 {
-    if (!isNamePlaceholder(name))
+    if (!isNamePlaceholder(name) || name.contains(u':'))
         return false;
     if (open > 0) {
         const QChar before = line[open - 1];
@@ -112,10 +124,17 @@ ParsedLine parseLine(QStringView line)
         const qsizetype close = line.indexOf(QLatin1Char('>'), open + 1);
         if (close < 0)
             break;
-        const QStringView name = line.sliced(open + 1, close - open - 1);
+        const QStringView bracketed = line.sliced(open + 1, close - open - 1);
+        const auto [name, formWord] = splitNameForm(bracketed);
+        const NameForm form = formWord == u"sql"    ? NameForm::sql
+                              : formWord == u"text" ? NameForm::text
+                              : formWord == u"ora"  ? NameForm::oracle
+                                                    : NameForm::identifier;
         const QChar builtIn = name == u"dq" ? QLatin1Char('"') : name == u"lt" ? QLatin1Char('<') : QChar();
-        parsed.brackets.append(
-            {open, close, name, builtIn, isPlaceholderName(name), standsAsVbWord(line, open, close, name)});
+        const bool placeholder = isPlaceholderName(name) && (formWord.isNull() || form != NameForm::identifier);
+        parsed.brackets.append({open, close, placeholder ? name : bracketed, form,
+                                placeholder && isNamePlaceholder(name), name.toString() + QLatin1Char('#'),
+                                builtIn, placeholder, standsAsVbWord(line, open, close, bracketed)});
         open = line.indexOf(QLatin1Char('<'), open + 1);
     }
     return parsed;
@@ -163,9 +182,9 @@ class TableWriter
 public:
     TableWriter(const LineTable& table, const RowSets& rows,
                 const std::function<void(const QString&)>& emitLine,
-                const std::function<void(const QString&)>& reportError, NameSyntax syntax)
+                const std::function<void(const QString&)>& reportError, const NameForms& forms)
         : table_(table), rows_(rows), emitLine_(emitLine), reportError_(reportError),
-          fetched_(std::size_t(rows.entries().size())), escapeKeywords_(syntax == NameSyntax::vbNet)
+          fetched_(std::size_t(rows.entries().size())), forms_(forms)
     {
     }
 
@@ -218,16 +237,38 @@ private:
                 continue;
             }
             out_.append(line.text.sliced(done, bracket.open - done));
-            if (value && escapeKeywords_ && bracket.vbToken && isVbKeyword(*value))
-                out_.append(QLatin1Char('[') + *value + QLatin1Char(']'));
-            else if (value)
-                out_.append(*value);
+            if (value)
+                out_.append(formOf(bracket, *value, scopes));
             else
                 out_.append(bracket.builtIn);
             done = bracket.close + 1;
         }
         out_.append(line.text.sliced(done));
         emitLine_(out_);
+    }
+
+    // The value as the bracket's form asks for it.
+    QString formOf(const Bracket& bracket, const QString& value, const Scopes& scopes) const
+    {
+        switch (bracket.form) {
+        case NameForm::text:
+            return value;
+        case NameForm::sql:
+            return forms_.sql ? forms_.sql->name(value) : value;
+        case NameForm::oracle:
+            return forms_.identifiers == IdentifierRule::asWritten ? value : letterFirstIdentifier(value);
+        case NameForm::identifier:
+            break;
+        }
+        if (!bracket.namePlaceholder || forms_.identifiers == IdentifierRule::asWritten)
+            return value;
+        const QString* member = valueIn(bracket.memberKey, scopes);
+        if (forms_.identifiers == IdentifierRule::letterFirst)
+            return letterFirstIdentifier(member ? *member : value);
+        const QString identifier = member ? *member : vbIdentifier(value);
+        if (forms_.identifiers == IdentifierRule::vbNet && bracket.vbToken && isVbKeyword(identifier))
+            return QLatin1Char('[') + identifier + QLatin1Char(']');
+        return identifier;
     }
 
     const RowSet* rowSet(QStringView tag)
@@ -253,8 +294,13 @@ private:
     const std::function<void(const QString&)>& reportError_;
     std::vector<std::optional<RowSet>> fetched_; // by entry
     QString out_;                                // its room kept from line to line
-    bool escapeKeywords_;
+    NameForms forms_;
 };
+
+NameForms formsOf(NameSyntax syntax)
+{
+    return {syntax == NameSyntax::vbNet ? IdentifierRule::vbNet : IdentifierRule::asWritten, nullptr};
+}
 
 } // namespace
 
@@ -262,7 +308,14 @@ void expandLineTable(const LineTable& table, const Placeholders& values, const R
                      const std::function<void(const QString& line)>& emitLine,
                      const std::function<void(const QString& error)>& reportError, NameSyntax syntax)
 {
-    TableWriter writer(table, rows, emitLine, reportError, syntax);
+    expandLineTable(table, values, rows, emitLine, reportError, formsOf(syntax));
+}
+
+void expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
+                     const std::function<void(const QString& line)>& emitLine,
+                     const std::function<void(const QString& error)>& reportError, const NameForms& forms)
+{
+    TableWriter writer(table, rows, emitLine, reportError, forms);
     const QList<ParsedLine>& lines = parsedLines(table);
     Scopes scopes{&values};
     for (qsizetype i = 0; i < lines.size(); ++i)
@@ -272,19 +325,29 @@ void expandLineTable(const LineTable& table, const Placeholders& values, const R
 QStringList expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
                             QStringList& errors, NameSyntax syntax)
 {
+    return expandLineTable(table, values, rows, errors, formsOf(syntax));
+}
+
+QStringList expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
+                            QStringList& errors, const NameForms& forms)
+{
     QStringList lines;
     expandLineTable(
         table, values, rows, [&](const QString& line) { lines.append(line); },
-        [&](const QString& text) { errors.append(text); }, syntax);
+        [&](const QString& text) { errors.append(text); }, forms);
     return lines;
+}
+
+NameForms nameFormsOf(ModuleFile& file)
+{
+    return {file.identifierRule(), &file.sqlNames()};
 }
 
 void writeLineTable(ModuleFile& file, const LineTable& table, const Placeholders& values, const RowSets& rows)
 {
     expandLineTable(
         table, values, rows, [&](const QString& line) { file.emit_line(line); },
-        [&](const QString& text) { file.problem(text); },
-        file.writesVbNet() ? NameSyntax::vbNet : NameSyntax::asWritten);
+        [&](const QString& text) { file.problem(text); }, nameFormsOf(file));
 }
 
 LineNames namesOf(QStringView line)

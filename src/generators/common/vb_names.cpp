@@ -181,11 +181,23 @@ QString vbIdentifier(const QString& name)
     return identifier;
 }
 
+QString letterFirstIdentifier(const QString& name)
+{
+    QString identifier = vbIdentifier(name);
+    if (!identifier.front().isLetter()) {
+        if (identifier.front() == u'_' && !name.startsWith(u'_'))
+            identifier.remove(0, 1);
+        identifier.prepend(QLatin1Char('n'));
+    }
+    return identifier;
+}
+
 bool isNamePlaceholder(QStringView placeholder)
 {
     return placeholder == u"table" || placeholder == u"column" || placeholder == u"parent" ||
            placeholder == u"child" || placeholder == u"key_column" || placeholder == u"pk_column" ||
-           placeholder == u"fk_column" || placeholder == u"source";
+           placeholder == u"fk_column" || placeholder == u"source" || placeholder == u"member" ||
+           placeholder == u"join";
 }
 
 bool isVbCodeAt(QStringView line, qsizetype at)

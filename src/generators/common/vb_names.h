@@ -15,6 +15,10 @@ namespace generators
 // keyword among them, comes back as it is (a keyword is bracketed where it stands alone).
 QString vbIdentifier(const QString& name);
 
+// The same for a language whose names start with a letter (VB6, Oracle's PL/SQL): a name
+// that starts with anything else gets a leading 'n' in place of the '_'.
+QString letterFirstIdentifier(const QString& name);
+
 // Whether `name` is a reserved word of Visual Basic, whatever its case.
 bool isVbKeyword(QStringView name);
 

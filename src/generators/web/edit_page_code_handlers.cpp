@@ -76,7 +76,7 @@ const LineTable kSaveCall{u"edit page handlers save call", {u"table"}, {}, uR"~(
 // Without key columns the criteria object is empty: saving would update every row of the
 // table and deleting would delete them all, so the two buttons refuse instead.
 const LineTable kNoKeyRefusal{u"edit page handlers no key refusal", {u"table"}, {}, uR"~(
-    Throw New System.InvalidOperationException("<table> has no primary key")
+    Throw New System.InvalidOperationException("<table:text> has no primary key")
 )~"};
 
 const LineTable kButtonHandlerEnd{u"edit page handlers button handler end", {}, {}, uR"~(
@@ -107,7 +107,7 @@ const LineTable kSelectStart{u"edit page handlers select start", {u"table"}, {},
 // The row is taken by its position in the grid, so the list is read in the grid's order:
 // initpage binds the grid ordered by the last key column.
 const LineTable kSelectOrder{u"edit page handlers select order", {u"table", u"column"}, {}, uR"~(
-    z_<table>.OrderClause = "<column>"
+    z_<table>.OrderClause = "<column:sql>"
 )~"};
 
 const LineTable kSelectRow{u"edit page handlers select row", {u"table"}, {}, uR"~(

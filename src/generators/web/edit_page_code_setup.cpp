@@ -57,7 +57,7 @@ const LineTable kParentCriteria{u"edit page setup parent criteria", {u"parent"},
 // both its texts and its values.
 const LineTable kDropDownBinding{
     u"edit page setup drop down binding", {u"control", u"source", u"field"}, {}, uR"~(
-    z_<source>.OrderClause = "<field>"
+    z_<source>.OrderClause = "<field:sql>"
     <control>.DataSource = List<source>(z_<source>)
     <control>.DataTextField = "<field>"
     <control>.DataValueField = "<field>"
