@@ -68,7 +68,7 @@ namespace
 
 // One "<...>" of a template line, as expand() meets them: where it opens and closes, the
 // name between, and what the name is.
-enum class NameForm { identifier, sql, text, oracle };
+enum class NameForm { identifier, sql, text, oracle, vbIdentifier };
 
 struct Bracket {
     qsizetype open, close;
@@ -129,6 +129,7 @@ ParsedLine parseLine(QStringView line)
         const NameForm form = formWord == u"sql"    ? NameForm::sql
                               : formWord == u"text" ? NameForm::text
                               : formWord == u"ora"  ? NameForm::oracle
+                              : formWord == u"id"   ? NameForm::vbIdentifier
                                                     : NameForm::identifier;
         const QChar builtIn = name == u"dq" ? QLatin1Char('"') : name == u"lt" ? QLatin1Char('<') : QChar();
         const bool placeholder = isPlaceholderName(name) && (formWord.isNull() || form != NameForm::identifier);
@@ -255,6 +256,8 @@ private:
             return value;
         case NameForm::sql:
             return forms_.sql ? forms_.sql->name(value) : value;
+        case NameForm::vbIdentifier:
+            return vbIdentifier(value);
         case NameForm::oracle:
             return forms_.identifiers == IdentifierRule::asWritten ? value : letterFirstIdentifier(value);
         case NameForm::identifier:

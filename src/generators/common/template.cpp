@@ -96,7 +96,11 @@ std::pair<QStringView, QStringView> splitNameForm(QStringView bracketed)
     const qsizetype colon = bracketed.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return {bracketed, QStringView()};
-    return {bracketed.first(colon), bracketed.sliced(colon + 1)};
+    const QStringView form = bracketed.sliced(colon + 1);
+    // Markup such as <asp:TextBox> is no name in a form.
+    if (form != u"sql" && form != u"text" && form != u"ora" && form != u"id")
+        return {bracketed, QStringView()};
+    return {bracketed.first(colon), form};
 }
 
 QList<QStringView> placeholdersOf(QStringView line)

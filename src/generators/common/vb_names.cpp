@@ -174,7 +174,7 @@ QString vbIdentifier(const QString& name)
 {
     QString identifier;
     identifier.reserve(name.size() + 1);
-    if (name.isEmpty() || name.front().isDigit())
+    if (!name.isEmpty() && name.front().isDigit())
         identifier.append(QLatin1Char('_'));
     for (const QChar c : name)
         identifier.append(c.isLetterOrNumber() || c == u'_' ? c : QLatin1Char('_'));
@@ -184,7 +184,7 @@ QString vbIdentifier(const QString& name)
 QString letterFirstIdentifier(const QString& name)
 {
     QString identifier = vbIdentifier(name);
-    if (!identifier.front().isLetter()) {
+    if (!identifier.isEmpty() && !identifier.front().isLetter()) {
         if (identifier.front() == u'_' && !name.startsWith(u'_'))
             identifier.remove(0, 1);
         identifier.prepend(QLatin1Char('n'));

@@ -70,6 +70,19 @@ void nameApart(MemberNames& names, QList<KeyRelation*> keys, const std::function
 
 } // namespace
 
+QString ForeignKeyIds::of(const ForeignKeyRow& row)
+{
+    QString key = row.name;
+    if (key.isEmpty()) {
+        auto& [last, seen] = unnamed_[row.fkTable + QChar(0x1f) + row.pkTable];
+        if (seen == 0 || (row.ordinal > 0 && row.ordinal <= last))
+            ++seen;
+        last = row.ordinal;
+        key = QStringLiteral("#%1").arg(seen);
+    }
+    return row.fkTable + QChar(0x1f) + row.pkTable + QChar(0x1f) + key;
+}
+
 void scanForeignKeys(RunContext& ctx)
 {
     const ForeignKeyRows keys = ctx.catalogue.foreignKeys();
@@ -84,9 +97,7 @@ void scanForeignKeys(RunContext& ctx)
     for (const QString& table : ctx.chosenTables())
         ++timesChosen[table];
     ParentKeyColumns parentColumns(ctx.catalogue);
-    // Keys without a name: a new one starts where a pair's position does not follow the
-    // last one's between the same tables.
-    QHash<QString, std::pair<int, int>> unnamed; // tables -> last position, keys seen
+    ForeignKeyIds ids;
 
     for (const ForeignKeyRow& row : keys.rows) {
         if (!ctx.readsTableIn(row.pkTable, row.pkSchema, ctx.in.schema_filter) ||
@@ -112,15 +123,7 @@ void scanForeignKeys(RunContext& ctx)
                             .arg(ctx.unreadableTables.contains(row.fkTable) ? row.fkTable : row.pkTable));
             continue;
         }
-        QString key = row.name;
-        if (key.isEmpty()) {
-            auto& [last, seen] = unnamed[row.fkTable + QChar(0x1f) + row.pkTable];
-            if (seen == 0 || (row.ordinal > 0 && row.ordinal <= last))
-                ++seen;
-            last = row.ordinal;
-            key = QStringLiteral("#%1").arg(seen);
-        }
-        key = row.fkTable + QChar(0x1f) + row.pkTable + QChar(0x1f) + key;
+        const QString key = ids.of(row);
         for (int c = 0; c < copies; ++c)
             ctx.fk_rows.append(row.pkTable, parentColumn, row.fkTable, row.fkColumn, key);
     }

@@ -10,6 +10,18 @@ namespace generators::dataclasses
 // A table lists at most this many distinct parents, and as many children.
 constexpr int kMaxRelations = 100;
 
+// Tells the foreign keys of the catalogue's rows apart: by their names, and where a key
+// has none, by its pairs' positions (a new key starts where a pair's position does not
+// follow the last one's between the same tables).
+class ForeignKeyIds
+{
+public:
+    QString of(const ForeignKeyRow& row);
+
+private:
+    QHash<QString, std::pair<int, int>> unnamed_; // tables -> last position, keys seen
+};
+
 // Reads every foreign key of the database and adds each column pair that touches a
 // chosen table to ctx.fk_rows: once when its child table is chosen and once more when its
 // parent table is chosen, so the copies of one pair are adjacent. A pair whose parent

@@ -45,8 +45,8 @@ const LineTable kRowToTextBox{u"edit page handlers row to text box", {u"column",
     Txt<column>.text = z_<table>.<column>
 )~"};
 
-const LineTable kChildRows{u"edit page handlers child rows", {u"child", u"table"}, {}, uR"~(
-    Dtg<child>.DataSource = z_<table>.<child>
+const LineTable kChildRows{u"edit page handlers child rows", {u"child", u"table", u"member"}, {}, uR"~(
+    Dtg<child>.DataSource = z_<table>.<member>
     Dtg<child>.DataBind()
 )~"};
 
@@ -169,6 +169,7 @@ void writeKeyHandlers(ModuleFile& code, const EditPageNames& names, const EditPa
         for (const ChildEntry& child : lists.children) {
             Placeholders childValues = names.placeholders();
             childValues.append({QStringLiteral("child"), child.table});
+            childValues.append({QStringLiteral("member"), child.member});
             writeLineTable(code, kChildRows, childValues);
         }
         writeLineTable(code, kHandlerEnd, {});

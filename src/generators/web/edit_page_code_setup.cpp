@@ -13,7 +13,7 @@ Imports Common.Data
 )~"};
 
 const LineTable kImportsOfProject{u"edit page setup imports of project", {u"project"}, {}, uR"~(
-Imports <project>.Common.Data
+Imports <project:id>.Common.Data
 )~"};
 
 const LineTable kClassHead{u"edit page setup class head", {u"table"}, {}, uR"~(

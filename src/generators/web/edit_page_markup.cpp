@@ -14,7 +14,7 @@ namespace
 // designer's target schema.
 const LineTable kPageHead{
     u"edit page markup page head", {u"codefile", u"project", u"table", u"tablebox", u"schema"}, {}, uR"~(
-<%@ Page Language="vb" AutoEventWireup="false" Codebehind="<codefile>" Inherits="<project>.edit_<table>"%>
+<%@ Page Language="vb" AutoEventWireup="false" Codebehind="<codefile>" Inherits="<project:id>.edit_<table>"%>
 <!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">
 <HTML>
     <HEAD>

@@ -101,6 +101,7 @@ private:
     {
         step(QStringLiteral("Search Columns"));
         columns_ = columnNames(ctx_, DataControlId::data3, names_.table);
+        nameChildMembers(lists_, names_.table, columns_);
         for (const QString& column : std::as_const(columns_)) {
             const qsizetype k = lists_.matchForeignKey(column);
             if (k >= 0)
