@@ -162,19 +162,19 @@ private slots:
             QStringLiteral("Words"),
             testsupport::sqliteFixture(QStringLiteral("compile/vb_keywords_sqlite.sql"), dir->path()),
             {"Option", "Entry", "Step"}};
-        // Of the names VB cannot hold, the table that can be written: those around it are
-        // the user's to rename, and the run says so (the report is kept, the code is not
-        // compiled).
+        // The tables whose names can be written: those VB cannot hold are written as the
+        // identifiers they map to, and the run lists them.
         const Database names{QStringLiteral("Names"),
                              testsupport::sqliteFixture(QStringLiteral("bad_names.sql"), dir->path()),
-                             {"dept"}};
+                             {"dept", "staff", "1st"}};
         for (const Database& db : {shop, demo, words, names})
             addDatabase(db, /*storedProcedures=*/false);
         addDatabase({QStringLiteral("Shapes"),
                      testsupport::sqliteFixture(QStringLiteral("shapes_sqlite.sql"), dir->path()), shapeTables()},
                     /*storedProcedures=*/true);
         const QString end = endOfRun(names, {"dept", "staff", "1st"});
-        QVERIFY2(end.contains(u"staff: ") && end.contains(u"1st: ") && end.contains(u"will not compile"),
+        QVERIFY2(end.contains(u"staff: ") && end.contains(u"1st: the table's name starts with a digit, so its "
+                                                           u"identifier is _1st"),
                  qPrintable(end));
         compileAll();
     }

@@ -79,6 +79,7 @@ struct Bracket {
     QChar builtIn;    // '"' for <dq>, '<' for <lt>, else null
     bool placeholder; // a name that should have a value
     bool vbToken;     // a table or column name standing as a whole word of VB code
+    bool inVbString;  // inside a string literal, were the line VB code
 };
 
 bool isWordCharacter(QChar c)
@@ -135,7 +136,8 @@ ParsedLine parseLine(QStringView line)
         const bool placeholder = isPlaceholderName(name) && (formWord.isNull() || form != NameForm::identifier);
         parsed.brackets.append({open, close, placeholder ? name : bracketed, form,
                                 placeholder && isNamePlaceholder(name), name.toString() + QLatin1Char('#'),
-                                builtIn, placeholder, standsAsVbWord(line, open, close, bracketed)});
+                                builtIn, placeholder, standsAsVbWord(line, open, close, bracketed),
+                                isInVbString(line, open)});
         open = line.indexOf(QLatin1Char('<'), open + 1);
     }
     return parsed;
@@ -254,8 +256,12 @@ private:
         switch (bracket.form) {
         case NameForm::text:
             return value;
-        case NameForm::sql:
-            return forms_.sql ? forms_.sql->name(value) : value;
+        case NameForm::sql: {
+            const QString name = forms_.sql ? forms_.sql->name(value) : value;
+            const bool vb = forms_.identifiers == IdentifierRule::vbNet || forms_.identifiers == IdentifierRule::vb6;
+            return vb && bracket.inVbString ? QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""))
+                                            : name;
+        }
         case NameForm::vbIdentifier:
             return vbIdentifier(value);
         case NameForm::oracle:
@@ -266,7 +272,7 @@ private:
         if (!bracket.namePlaceholder || forms_.identifiers == IdentifierRule::asWritten)
             return value;
         const QString* member = valueIn(bracket.memberKey, scopes);
-        if (forms_.identifiers == IdentifierRule::letterFirst)
+        if (forms_.identifiers == IdentifierRule::vb6 || forms_.identifiers == IdentifierRule::oracle)
             return letterFirstIdentifier(member ? *member : value);
         const QString identifier = member ? *member : vbIdentifier(value);
         if (forms_.identifiers == IdentifierRule::vbNet && bracket.vbToken && isVbKeyword(identifier))

@@ -77,12 +77,13 @@ enum class NameSyntax { asWritten, vbNet };
 // What a name placeholder's value becomes in the lines of one kind of file. "<table>" is an
 // identifier of the file's language: a VB.NET one (a keyword bracketed where it stands as a
 // word of code), the same in a page's markup (control ids, class names), or one that starts
-// with a letter (VB6 class modules, Oracle packages). "<table:sql>" is the name in the SQL
+// with a letter (VB6 class modules, Oracle packages). An SQL name inside a VB string
+// literal has its double quotes doubled. "<table:sql>" is the name in the SQL
 // the code runs (see sql_names.h), "<table:text>" the name as it is (a field read by name, a
 // message), "<table:ora>" the identifier an Oracle package gives it. "<project:id>" makes a
 // VB identifier of any value (a project name taken from a file's name), in every file. A row may give a name's
 // identifier itself under "<name>#" (a member told apart from another; see member_names.h).
-enum class IdentifierRule { asWritten, vbNet, vbMarkup, letterFirst };
+enum class IdentifierRule { asWritten, vbNet, vbMarkup, vb6, oracle };
 struct NameForms {
     IdentifierRule identifiers = IdentifierRule::asWritten;
     const SqlNames* sql = nullptr; // none: SQL names as they are

@@ -25,8 +25,9 @@ IdentifierRule ModuleFile::identifierRule() const
     case kPreviewAspx:
         return IdentifierRule::vbMarkup;
     case kPreviewVb6:
+        return IdentifierRule::vb6;
     case kPreviewOracle:
-        return IdentifierRule::letterFirst;
+        return IdentifierRule::oracle;
     default:
         return IdentifierRule::asWritten;
     }

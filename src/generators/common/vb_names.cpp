@@ -197,7 +197,21 @@ bool isNamePlaceholder(QStringView placeholder)
     return placeholder == u"table" || placeholder == u"column" || placeholder == u"parent" ||
            placeholder == u"child" || placeholder == u"key_column" || placeholder == u"pk_column" ||
            placeholder == u"fk_column" || placeholder == u"source" || placeholder == u"member" ||
-           placeholder == u"join";
+           placeholder == u"join" || placeholder == u"grid" ||
+           placeholder == u"owner";
+}
+
+bool isInVbString(QStringView line, qsizetype at)
+{
+    bool inString = false;
+    for (qsizetype i = 0; i < at && i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'"' || (c == u'<' && line.sliced(i).startsWith(u"<dq>")))
+            inString = !inString;
+        else if (c == u'\'' && !inString)
+            return false;
+    }
+    return inString;
 }
 
 bool isVbCodeAt(QStringView line, qsizetype at)

@@ -25,6 +25,9 @@ bool isVbKeyword(QStringView name);
 // Whether a placeholder stands for a table or column name, the values that may be keywords.
 bool isNamePlaceholder(QStringView placeholder);
 
+// Whether the text at `at` in a template line of VB code is inside a string literal.
+bool isInVbString(QStringView line, qsizetype at);
+
 // Whether the text from `at` in a template line of VB.NET code is code: outside a string
 // literal and before a comment. `<dq>` stands for a double quote.
 bool isVbCodeAt(QStringView line, qsizetype at);

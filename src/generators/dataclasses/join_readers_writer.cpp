@@ -40,7 +40,9 @@ RowSet selectTerms(const SqlNames& sql, const QList<platform::ado::Field>& colum
     RowSet rows = columnRows(columns);
     for (qsizetype k = 0; k < rows.size(); ++k) {
         rows[k].append({QStringLiteral("sep"), termsBefore + k == 0 ? QString() : QStringLiteral(", ")});
-        rows[k].append({QStringLiteral("alias"), sql.alias(aliasPrefix, columns.at(k).name)});
+        // The alias stands in a VB string: a double quote of its quoting is doubled.
+        rows[k].append({QStringLiteral("alias"),
+                        sql.alias(aliasPrefix, columns.at(k).name).replace(QLatin1Char('"'), QLatin1String("\"\""))});
     }
     return rows;
 }

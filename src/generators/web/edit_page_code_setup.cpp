@@ -1,5 +1,7 @@
 #include "generators/web/edit_page_code_setup.h"
 
+#include "generators/common/vb_names.h"
+
 namespace generators::web
 {
 
@@ -102,7 +104,7 @@ const ControlKind& kindOf(DeclaredControl control)
 
 QString controlName(DeclaredControl control, const QString& name)
 {
-    return QString::fromLatin1(kindOf(control).prefix) + name;
+    return QString::fromLatin1(kindOf(control).prefix) + vbIdentifier(name);
 }
 
 void writeDropDownBinding(ModuleFile& code, const QString& control, const QString& source,
