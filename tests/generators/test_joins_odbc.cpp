@@ -57,11 +57,8 @@ private slots:
         run.catalogue = &odbc.catalogue;
         run.run();
 
-        // C has two keys to P2, named in a problem line; nothing else is a problem.
-        const QString prefix = golden == "parents" ? "C: several foreign keys lead to P2 (a, c);" : "";
-        QVERIFY2(run.problems.size() == (prefix.isEmpty() ? 0 : 1) &&
-                     (prefix.isEmpty() || run.problems.first().startsWith(prefix)),
-                 qPrintable(run.problems.join('\n')));
+        // C has two keys to P2, each joined on its own: nothing is a problem.
+        QVERIFY2(run.problems.isEmpty(), qPrintable(run.problems.join('\n')));
         QUILLMERE_COMPARE_GOLDEN("dataclasses/" + golden + "_access.vb", run.appended(run.in.gnn[0]));
         if (run.in.gn[1])
             QUILLMERE_COMPARE_GOLDEN("dataclasses/" + golden + "_manager.vb", run.appended(run.in.gnn[1]));
@@ -121,35 +118,34 @@ private slots:
         QCOMPARE(run.host.progress, progress);
     }
 
-    // Relations whose generated code would go wrong without a word: the files are written
-    // as always, and each case is named under "End of Generation".
+    // Relations whose members would clash: each later one takes a name of its own, fixed by
+    // its key's columns whatever order the driver lists the keys in, and each such name is
+    // told under "End of Generation".
     void relationProblems_data()
     {
         QTest::addColumn<QStringList>("tables");
         QTest::addColumn<QString>("modules");
         QTest::addColumn<bool>("gcfk");
         QTest::addColumn<QStringList>("expected");
-        const QString mutual = "%1: %2 is both its parent and its child; its data class declares the member "
-                               "%2 twice and will not compile";
-        const QString twoKeys =
-            "film: several foreign keys lead to language (%1); its generated code treats "
-            "them as one key, so its join to language requires all of these columns to "
-            "match at once and its language property copies them into the same parent key";
-        // The columns in the order the driver lists the keys: the last declared first.
-        const QString filmKeys = "original_language_id, language_id";
+        const QString renamed = "%1: the %2 %3 by %4 is the member %5 of its data class";
         QTest::newRow("each other, both chosen")
             << QStringList{"store", "staff"} << "012" << true
-            << QStringList{mutual.arg("store", "staff"), mutual.arg("staff", "store")};
+            << QStringList{renamed.arg("store", "child", "staff", "store_id", "staff_store_id"),
+                           renamed.arg("staff", "child", "store", "manager_staff_id", "store_manager_staff_id")};
         // The other table has no class in the module, so no member of it is declared.
         QTest::newRow("each other, one chosen") << QStringList{"staff"} << "2" << false << QStringList{};
         QTest::newRow("each other, no data classes")
             << QStringList{"store", "staff"} << "01" << true << QStringList{};
         QTest::newRow("two keys, data classes")
-            << QStringList{"film", "language"} << "2" << false << QStringList{twoKeys.arg(filmKeys)};
+            << QStringList{"film", "language"} << "2" << false
+            << QStringList{renamed.arg("film", "parent", "language", "original_language_id",
+                                       "language_original_language_id"),
+                           renamed.arg("language", "child", "film", "original_language_id",
+                                       "film_original_language_id")};
         QTest::newRow("two keys, data classes, parent not chosen")
             << QStringList{"film"} << "2" << false << QStringList{};
         QTest::newRow("two keys, join readers")
-            << QStringList{"film", "language"} << "0" << true << QStringList{twoKeys.arg(filmKeys)};
+            << QStringList{"film", "language"} << "0" << true << QStringList{};
         QTest::newRow("two keys, no joins nor classes")
             << QStringList{"film"} << "01" << false << QStringList{};
         QTest::newRow("two keys, parent chosen only")

@@ -3,9 +3,10 @@
 namespace generators
 {
 
-QString columnQuery(const QString& table, const QString& suffix, const QString& identifierQuote)
+QString columnQuery(const QString& table, const QString& suffix, const QString& identifierQuote,
+                    platform::ado::UnquotedCase unquoted)
 {
-    return QStringLiteral("SELECT * from ") + platform::ado::tableInSql(table, identifierQuote) + suffix;
+    return QStringLiteral("SELECT * from ") + platform::ado::tableInSql(table, identifierQuote, unquoted) + suffix;
 }
 
 namespace
@@ -13,7 +14,12 @@ namespace
 
 QString discoveryQuery(RunContext& ctx, const QString& table, bool withRowLimit)
 {
-    return columnQuery(table, withRowLimit ? ctx.in.row_limit : QString(), ctx.catalogue.identifierQuote());
+    // PostgreSQL folds a bare name to lower case: a capital letter is quoted.
+    const platform::ado::UnquotedCase unquoted = ctx.catalogue.sqlDialect().kind == SqlKind::postgresql
+                                                     ? platform::ado::UnquotedCase::Lower
+                                                     : platform::ado::UnquotedCase::AsWritten;
+    return columnQuery(table, withRowLimit ? ctx.in.row_limit : QString(), ctx.catalogue.identifierQuote(),
+                       unquoted);
 }
 
 } // namespace
