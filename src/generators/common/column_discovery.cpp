@@ -12,12 +12,9 @@ QString columnQuery(const QString& table, const QString& suffix, const QString& 
 namespace
 {
 
-QString discoveryQuery(RunContext& ctx, const QString& table, bool withRowLimit)
+QString discoveryQuery(RunContext& ctx, const QString& table, bool withRowLimit,
+                       platform::ado::UnquotedCase unquoted = platform::ado::UnquotedCase::AsWritten)
 {
-    // PostgreSQL folds a bare name to lower case: a capital letter is quoted.
-    const platform::ado::UnquotedCase unquoted = ctx.catalogue.sqlDialect().kind == SqlKind::postgresql
-                                                     ? platform::ado::UnquotedCase::Lower
-                                                     : platform::ado::UnquotedCase::AsWritten;
     return columnQuery(table, withRowLimit ? ctx.in.row_limit : QString(), ctx.catalogue.identifierQuote(),
                        unquoted);
 }
@@ -35,8 +32,20 @@ void describeAhead(RunContext& ctx, const QStringList& tables, bool withRowLimit
 QList<platform::ado::Field> discoverColumns(RunContext& ctx, DataControlId control, const QString& table,
                                             bool withRowLimit)
 {
-    const QString query = discoveryQuery(ctx, table, withRowLimit);
+    QString query = discoveryQuery(ctx, table, withRowLimit);
     ColumnList result = ctx.catalogue.columns(control, query);
+    // PostgreSQL folds a bare name to lower case: a name with capitals that the bare name
+    // does not reach is read by its quoted name.
+    if (!result.ok && ctx.catalogue.sqlDialect().kind == SqlKind::postgresql && table != table.toLower() &&
+        !ctx.stopped()) {
+        const QString quoted = discoveryQuery(ctx, table, withRowLimit, platform::ado::UnquotedCase::Lower);
+        if (quoted != query) {
+            if (ColumnList retried = ctx.catalogue.columns(control, quoted); retried.ok) {
+                query = quoted;
+                result = retried;
+            }
+        }
+    }
     if (!result.ok) {
         ctx.unreadableTables.insert(table);
         ctx.problem(QStringLiteral("%1: column query \"%2\" failed (%3)").arg(table, query, result.error));
