@@ -176,12 +176,16 @@ private slots:
 
         QCOMPARE(run.problems, expected);
         QCOMPARE(run.host.messages, QStringList{generators::endOfGenerationText(expected)});
-        // The code is written all the same: the duplicate member and the two-column join.
-        if (modules.contains('2') && tables.contains("store"))
-            QCOMPARE(run.classes().count("Public ReadOnly Property staff()"), 2);
+        // Each relation is a member of its own, filled from its own key.
+        if (modules.contains('2') && tables.contains("store") && tables.contains("staff")) {
+            QCOMPARE(run.classes().count("Public ReadOnly Property staff()"), 1);
+            QCOMPARE(run.classes().count("Public ReadOnly Property staff_store_id()"), 1);
+        }
         if (modules.contains('2') && tables.contains("film") && tables.contains("language")) {
             QVERIFY(run.classes().contains("z_language.language_id = z_language_id"));
-            QVERIFY(run.classes().contains("z_language.language_id = z_original_language_id"));
+            QVERIFY(run.classes().contains(
+                "z_language_original_language_id.language_id = z_original_language_id"));
+            QVERIFY(!run.classes().contains("z_language.language_id = z_original_language_id"));
         }
     }
 };

@@ -50,7 +50,7 @@ void writeClassLines(ModuleFile& file, const LineTable& lines, const ClassTable&
     RowSet indexes;
     for (qsizetype n = 0; n < table.indexColumns.size(); ++n)
         indexes.append({{QStringLiteral("n"), QString::number(n + 1)},
-                        {QStringLiteral("index_columns"), table.indexColumns[n]}});
+                        {QStringLiteral("index_columns"), inVbString(table.indexColumns[n])}});
     rows.add(QStringLiteral("column"), columns)
         .add(QStringLiteral("index"), indexes)
         .add(QStringLiteral("key"), rowsOf(QStringLiteral("key_column"), table.keyColumns));

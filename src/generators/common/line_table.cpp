@@ -259,8 +259,7 @@ private:
         case NameForm::sql: {
             const QString name = forms_.sql ? forms_.sql->name(value) : value;
             const bool vb = forms_.identifiers == IdentifierRule::vbNet || forms_.identifiers == IdentifierRule::vb6;
-            return vb && bracket.inVbString ? QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""))
-                                            : name;
+            return vb && bracket.inVbString ? inVbString(name) : name;
         }
         case NameForm::vbIdentifier:
             return vbIdentifier(value);

@@ -183,9 +183,15 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
         QStringList mapped, reserved;
         const auto check = [&](bool isTable, const QString& name) {
             QString why;
-            if (nameFit(name, &why) == NameFit::uncompilable)
-                mapped.append(QStringLiteral("%1 %2, so its identifier is %3")
-                                  .arg(subject(isTable, name), why, vbIdentifier(name)));
+            if (nameFit(name, &why) == NameFit::uncompilable) {
+                const QString letterFirst = letterFirstIdentifier(name);
+                mapped.append(QStringLiteral("%1 %2, so the generated code names it %3%4")
+                                  .arg(subject(isTable, name), why, vbIdentifier(name),
+                                       letterFirst == vbIdentifier(name)
+                                           ? QString()
+                                           : QStringLiteral(" (%1 in Oracle packages and VB6 modules)")
+                                                 .arg(letterFirst)));
+            }
             if (reservedWords.contains(name.toUpper()))
                 reserved.append(subject(isTable, name));
         };
@@ -205,8 +211,7 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
             continue;
         }
         if (!mapped.isEmpty())
-            ctx.problem(QStringLiteral("%1: %2 (Oracle packages and VB6 modules start it with a letter).")
-                            .arg(table, listed(mapped)));
+            ctx.problem(QStringLiteral("%1: %2.").arg(table, listed(mapped)));
         if (!reserved.isEmpty())
             ctx.problem(QStringLiteral("%1: %2 %3 a reserved word of the database's SQL, so the generated "
                                        "statements quote %4.")

@@ -201,6 +201,11 @@ bool isNamePlaceholder(QStringView placeholder)
            placeholder == u"owner";
 }
 
+QString inVbString(QString text)
+{
+    return text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+}
+
 bool isInVbString(QStringView line, qsizetype at)
 {
     bool inString = false;

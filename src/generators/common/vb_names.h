@@ -25,6 +25,9 @@ bool isVbKeyword(QStringView name);
 // Whether a placeholder stands for a table or column name, the values that may be keywords.
 bool isNamePlaceholder(QStringView placeholder);
 
+// Text as it stands inside a VB string literal: each double quote doubled.
+QString inVbString(QString text);
+
 // Whether the text at `at` in a template line of VB code is inside a string literal.
 bool isInVbString(QStringView line, qsizetype at);
 

@@ -1,6 +1,7 @@
 #include "generators/dataclasses/join_readers_writer.h"
 
 #include "generators/common/dal_command.h"
+#include "generators/common/vb_names.h"
 #include "generators/dataclasses/join_pass.h"
 #include "generators/dataclasses/net_type.h"
 
@@ -41,8 +42,7 @@ RowSet selectTerms(const SqlNames& sql, const QList<platform::ado::Field>& colum
     for (qsizetype k = 0; k < rows.size(); ++k) {
         rows[k].append({QStringLiteral("sep"), termsBefore + k == 0 ? QString() : QStringLiteral(", ")});
         // The alias stands in a VB string: a double quote of its quoting is doubled.
-        rows[k].append({QStringLiteral("alias"),
-                        sql.alias(aliasPrefix, columns.at(k).name).replace(QLatin1Char('"'), QLatin1String("\"\""))});
+        rows[k].append({QStringLiteral("alias"), inVbString(sql.alias(aliasPrefix, columns.at(k).name))});
     }
     return rows;
 }
