@@ -170,11 +170,13 @@ private slots:
         for (const Database& db : {shop, demo, words, names})
             addDatabase(db, /*storedProcedures=*/false);
         addDatabase({QStringLiteral("Shapes"),
-                     testsupport::sqliteFixture(QStringLiteral("shapes_sqlite.sql"), dir->path()), shapeTables()},
+                     testsupport::sqliteFixture(QStringLiteral("shapes_sqlite.sql"), dir->path()),
+                     shapeTables()},
                     /*storedProcedures=*/true);
         const QString end = endOfRun(names, {"dept", "staff", "1st"});
-        QVERIFY2(end.contains(u"staff: ") && end.contains(u"1st: the table's name starts with a digit, so its "
-                                                           u"identifier is _1st"),
+        QVERIFY2(end.contains(u"staff: ") &&
+                     end.contains(u"1st: the table's name starts with a digit, so its "
+                                  u"identifier is _1st"),
                  qPrintable(end));
         compileAll();
     }
@@ -223,8 +225,8 @@ private slots:
                          {"country", "city", "address", "film", "film_text", "staff", "salaries", "employees",
                           "dept_emp", "titles"}},
                         /*storedProcedures=*/false);
-            addDatabase({QStringLiteral("MyShapes"), testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")),
-                         shapeTables()},
+            addDatabase({QStringLiteral("MyShapes"),
+                         testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")), shapeTables()},
                         /*storedProcedures=*/true);
             any = true;
         }
@@ -278,8 +280,8 @@ private:
     // The tables of the shapes fixtures, the one whose columns cannot be read included.
     static QStringList shapeTables()
     {
-        return {"Store", "Staff", "Shipper", "Phone",  "Orders",   "Products",
-                "Order Details", "Select", "audit_log", "audit_note"};
+        return {"Store",    "Staff",         "Shipper", "Phone",     "Orders",
+                "Products", "Order Details", "Select",  "audit_log", "audit_note"};
     }
 
     // The web solution (joins on), and the VB.NET run with joins and without, with the

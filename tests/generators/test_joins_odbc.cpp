@@ -130,8 +130,9 @@ private slots:
         const QString renamed = "%1: the %2 %3 by %4 is the member %5 of its data class";
         QTest::newRow("each other, both chosen")
             << QStringList{"store", "staff"} << "012" << true
-            << QStringList{renamed.arg("store", "child", "staff", "store_id", "staff_store_id"),
-                           renamed.arg("staff", "child", "store", "manager_staff_id", "store_manager_staff_id")};
+            << QStringList{
+                   renamed.arg("store", "child", "staff", "store_id", "staff_store_id"),
+                   renamed.arg("staff", "child", "store", "manager_staff_id", "store_manager_staff_id")};
         // The other table has no class in the module, so no member of it is declared.
         QTest::newRow("each other, one chosen") << QStringList{"staff"} << "2" << false << QStringList{};
         QTest::newRow("each other, no data classes")

@@ -40,16 +40,35 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("vb");
         QTest::addColumn<QString>("letterFirst");
-        QTest::newRow("plain") << "OrderID" << "OrderID" << "OrderID";
-        QTest::newRow("keyword stays") << "Date" << "Date" << "Date";
-        QTest::newRow("blank") << "Order Details" << "Order_Details" << "Order_Details";
-        QTest::newRow("hyphen") << "memo-data" << "memo_data" << "memo_data";
-        QTest::newRow("slash") << "Price/Unit" << "Price_Unit" << "Price_Unit";
-        QTest::newRow("leading digit") << "1st Choice" << "_1st_Choice" << "n1st_Choice";
-        QTest::newRow("letter beyond ASCII") << "Größe" << "Größe" << "Größe";
-        QTest::newRow("apostrophe") << "O'Brien" << "O_Brien" << "O_Brien";
-        QTest::newRow("leading underscore") << "_x" << "_x" << "n_x";
-        QTest::newRow("file name as prefix") << "Asset Register_Web" << "Asset_Register_Web"
+        QTest::newRow("plain") << "OrderID"
+                               << "OrderID"
+                               << "OrderID";
+        QTest::newRow("keyword stays") << "Date"
+                                       << "Date"
+                                       << "Date";
+        QTest::newRow("blank") << "Order Details"
+                               << "Order_Details"
+                               << "Order_Details";
+        QTest::newRow("hyphen") << "memo-data"
+                                << "memo_data"
+                                << "memo_data";
+        QTest::newRow("slash") << "Price/Unit"
+                               << "Price_Unit"
+                               << "Price_Unit";
+        QTest::newRow("leading digit") << "1st Choice"
+                                       << "_1st_Choice"
+                                       << "n1st_Choice";
+        QTest::newRow("letter beyond ASCII") << "Größe"
+                                             << "Größe"
+                                             << "Größe";
+        QTest::newRow("apostrophe") << "O'Brien"
+                                    << "O_Brien"
+                                    << "O_Brien";
+        QTest::newRow("leading underscore") << "_x"
+                                            << "_x"
+                                            << "n_x";
+        QTest::newRow("file name as prefix") << "Asset Register_Web"
+                                             << "Asset_Register_Web"
                                              << "Asset_Register_Web";
     }
     void identifiers()
@@ -145,8 +164,8 @@ private slots:
         QStringList orders = membersOf(rows, "Orders", {"OrderID", "Store", "ShipVia", "ReturnVia"});
         QCOMPARE(orders.size(), 3);
         QVERIFY(orders.contains("parent:Store:Store_Store"));
-        QVERIFY(orders.contains("parent:Shipper:Shipper"));               // by ReturnVia, first by name
-        QVERIFY(orders.contains("parent:Shipper:Shipper_ShipVia"));       // by ShipVia
+        QVERIFY(orders.contains("parent:Shipper:Shipper"));         // by ReturnVia, first by name
+        QVERIFY(orders.contains("parent:Shipper:Shipper_ShipVia")); // by ShipVia
         const QStringList shipper = membersOf(rows, "Shipper", {"ShipperID", "Name", "Phone"});
         QVERIFY(shipper.contains("child:Phone:Phone_ShipperID"));
         QVERIFY(shipper.contains("child:Orders:Orders"));

@@ -291,7 +291,8 @@ SqlDialect AdoCatalogue::sqlDialect()
         kind = SqlKind::sqlite;
     else if (dbms.compare(u"PostgreSQL", Qt::CaseInsensitive) == 0)
         kind = SqlKind::postgresql;
-    else if (dbms.compare(u"MariaDB", Qt::CaseInsensitive) == 0 || dbms.compare(u"MySQL", Qt::CaseInsensitive) == 0)
+    else if (dbms.compare(u"MariaDB", Qt::CaseInsensitive) == 0 ||
+             dbms.compare(u"MySQL", Qt::CaseInsensitive) == 0)
         kind = SqlKind::mariadb;
     return {kind, connection_.identifierQuote()};
 }

@@ -6,7 +6,8 @@ namespace generators
 QString columnQuery(const QString& table, const QString& suffix, const QString& identifierQuote,
                     platform::ado::UnquotedCase unquoted)
 {
-    return QStringLiteral("SELECT * from ") + platform::ado::tableInSql(table, identifierQuote, unquoted) + suffix;
+    return QStringLiteral("SELECT * from ") + platform::ado::tableInSql(table, identifierQuote, unquoted) +
+           suffix;
 }
 
 namespace

@@ -76,10 +76,10 @@ struct Bracket {
     NameForm form;
     bool namePlaceholder; // a table or column name (or one of the names made of them)
     QString memberKey;    // where a row gives the name's identifier itself
-    QChar builtIn;    // '"' for <dq>, '<' for <lt>, else null
-    bool placeholder; // a name that should have a value
-    bool vbToken;     // a table or column name standing as a whole word of VB code
-    bool inVbString;  // inside a string literal, were the line VB code
+    QChar builtIn;        // '"' for <dq>, '<' for <lt>, else null
+    bool placeholder;     // a name that should have a value
+    bool vbToken;         // a table or column name standing as a whole word of VB code
+    bool inVbString;      // inside a string literal, were the line VB code
 };
 
 bool isWordCharacter(QChar c)
@@ -133,7 +133,8 @@ ParsedLine parseLine(QStringView line)
                               : formWord == u"id"   ? NameForm::vbIdentifier
                                                     : NameForm::identifier;
         const QChar builtIn = name == u"dq" ? QLatin1Char('"') : name == u"lt" ? QLatin1Char('<') : QChar();
-        const bool placeholder = isPlaceholderName(name) && (formWord.isNull() || form != NameForm::identifier);
+        const bool placeholder =
+            isPlaceholderName(name) && (formWord.isNull() || form != NameForm::identifier);
         parsed.brackets.append({open, close, placeholder ? name : bracketed, form,
                                 placeholder && isNamePlaceholder(name), name.toString() + QLatin1Char('#'),
                                 builtIn, placeholder, standsAsVbWord(line, open, close, bracketed),
@@ -258,7 +259,8 @@ private:
             return value;
         case NameForm::sql: {
             const QString name = forms_.sql ? forms_.sql->name(value) : value;
-            const bool vb = forms_.identifiers == IdentifierRule::vbNet || forms_.identifiers == IdentifierRule::vb6;
+            const bool vb =
+                forms_.identifiers == IdentifierRule::vbNet || forms_.identifiers == IdentifierRule::vb6;
             return vb && bracket.inVbString ? inVbString(name) : name;
         }
         case NameForm::vbIdentifier:

@@ -81,8 +81,8 @@ enum class NameSyntax { asWritten, vbNet };
 // literal has its double quotes doubled. "<table:sql>" is the name in the SQL
 // the code runs (see sql_names.h), "<table:text>" the name as it is (a field read by name, a
 // message), "<table:ora>" the identifier an Oracle package gives it. "<project:id>" makes a
-// VB identifier of any value (a project name taken from a file's name), in every file. A row may give a name's
-// identifier itself under "<name>#" (a member told apart from another; see member_names.h).
+// VB identifier of any value (a project name taken from a file's name), in every file. A row may give a
+// name's identifier itself under "<name>#" (a member told apart from another; see member_names.h).
 enum class IdentifierRule { asWritten, vbNet, vbMarkup, vb6, oracle };
 struct NameForms {
     IdentifierRule identifiers = IdentifierRule::asWritten;

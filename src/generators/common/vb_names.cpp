@@ -197,8 +197,7 @@ bool isNamePlaceholder(QStringView placeholder)
     return placeholder == u"table" || placeholder == u"column" || placeholder == u"parent" ||
            placeholder == u"child" || placeholder == u"key_column" || placeholder == u"pk_column" ||
            placeholder == u"fk_column" || placeholder == u"source" || placeholder == u"member" ||
-           placeholder == u"join" || placeholder == u"grid" ||
-           placeholder == u"owner";
+           placeholder == u"join" || placeholder == u"grid" || placeholder == u"owner";
 }
 
 QString inVbString(QString text)

@@ -66,7 +66,8 @@ void writeDataClasses(RunContext& ctx, ModuleFile& file)
     forEachChosenTable(ctx, [&](const QString& table) {
         const QList<platform::ado::Field> columns =
             discoverColumns(ctx, DataControlId::data3, table, /*withRowLimit=*/false);
-        const KeyRelations relations = keyRelations(ctx.fk_rows, table, dataClassRelations(ctx, table), columns);
+        const KeyRelations relations =
+            keyRelations(ctx.fk_rows, table, dataClassRelations(ctx, table), columns);
         reportRenamedMembers(ctx, table, relations);
 
         writeLineTable(file, kClassMembers, {{QStringLiteral("table"), table}},

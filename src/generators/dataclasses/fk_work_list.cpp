@@ -54,10 +54,12 @@ QList<KeyRelation> keysWith(const FkWorkList& rows, const QString& table, const 
 
 // Names the keys apart from the names `names` holds, in an order of their own: by the
 // name they would take, their child columns and their key's name.
-void nameApart(MemberNames& names, QList<KeyRelation*> keys, const std::function<QString(const KeyRelation&)>& wanted)
+void nameApart(MemberNames& names, QList<KeyRelation*> keys,
+               const std::function<QString(const KeyRelation&)>& wanted)
 {
     std::stable_sort(keys.begin(), keys.end(), [&](const KeyRelation* a, const KeyRelation* b) {
-        const QString x = vbIdentifier(wanted(*a)).toCaseFolded(), y = vbIdentifier(wanted(*b)).toCaseFolded();
+        const QString x = vbIdentifier(wanted(*a)).toCaseFolded(),
+                      y = vbIdentifier(wanted(*b)).toCaseFolded();
         if (x != y)
             return x < y;
         if (a->fkColumns != b->fkColumns)
@@ -118,9 +120,10 @@ void scanForeignKeys(RunContext& ctx)
         }
         // A class without columns has none to join on, and none to be joined to.
         if (ctx.unreadableTables.contains(row.fkTable) || ctx.unreadableTables.contains(row.pkTable)) {
-            ctx.problem(QStringLiteral("%1: its columns could not be read, so no relation or join leads to or "
-                                       "from it")
-                            .arg(ctx.unreadableTables.contains(row.fkTable) ? row.fkTable : row.pkTable));
+            ctx.problem(
+                QStringLiteral("%1: its columns could not be read, so no relation or join leads to or "
+                               "from it")
+                    .arg(ctx.unreadableTables.contains(row.fkTable) ? row.fkTable : row.pkTable));
             continue;
         }
         const QString key = ids.of(row);
@@ -134,10 +137,11 @@ void reportRenamedMembers(RunContext& ctx, const QString& table, const KeyRelati
     for (const QList<KeyRelation>* list : {&keys.parents, &keys.children}) {
         for (const KeyRelation& key : *list) {
             if (key.member != vbIdentifier(key.other))
-                ctx.problem(QStringLiteral("%1: the %2 %3 by %4 is the member %5 of its data class")
-                                .arg(table,
-                                     list == &keys.parents ? QStringLiteral("parent") : QStringLiteral("child"),
-                                     key.other, key.fkColumns.join(QStringLiteral(", ")), key.member));
+                ctx.problem(
+                    QStringLiteral("%1: the %2 %3 by %4 is the member %5 of its data class")
+                        .arg(table,
+                             list == &keys.parents ? QStringLiteral("parent") : QStringLiteral("child"),
+                             key.other, key.fkColumns.join(QStringLiteral(", ")), key.member));
         }
     }
 }

@@ -31,7 +31,6 @@ private:
 // ticked, or the data classes when the parent is chosen too (its parent property).
 void scanForeignKeys(RunContext& ctx);
 
-
 struct Relations {
     QStringList parents;  // distinct, in order of first appearance, at most kMaxRelations
     QStringList children; // the same; filled only when asked for

@@ -9,8 +9,10 @@ namespace generators::dataclasses
 namespace
 {
 
-const LineTable kJoinClass{
-    u"join class", {u"join", u"child", u"parent", u"column", u"type"}, {u"child column", u"parent column"}, uR"(
+const LineTable kJoinClass{u"join class",
+                           {u"join", u"child", u"parent", u"column", u"type"},
+                           {u"child column", u"parent column"},
+                           uR"(
 Public Class <join>
 [child column]    Private z_<child>_<column> As <type>
 [parent column]    Private z_<parent>_<column> As <type>

@@ -72,7 +72,7 @@ void writeJoinManagers(RunContext& ctx, ModuleFile& file)
         const auto listedParentColumns =
             discoverColumns(ctx, DataControlId::data4, join.parent, /*withRowLimit=*/true);
         const Placeholders values{{QStringLiteral("join"), join.name},
-                                 {QStringLiteral("child"), join.child},
+                                  {QStringLiteral("child"), join.child},
                                   {QStringLiteral("parent"), join.parent}};
         writeReaderUse(file, kJoinGet, kJoinGetReturn, values,
                        {{QStringLiteral("child column"), columnRows(join.childColumns)},

@@ -52,8 +52,8 @@ RowSet joinTerms(const FkWorkList& rows, const JoinPair& join)
 {
     RowSet terms;
     for (const int j : join.keyEntries)
-        terms.append(
-            {{QStringLiteral("fk_column"), rows.pf_col.at(j)}, {QStringLiteral("pk_column"), rows.pk_col.at(j)}});
+        terms.append({{QStringLiteral("fk_column"), rows.pf_col.at(j)},
+                      {QStringLiteral("pk_column"), rows.pk_col.at(j)}});
     return terms;
 }
 
@@ -68,9 +68,10 @@ void writeJoinReaders(RunContext& ctx, ModuleFile& file)
              {QStringLiteral("child"), join.child},
              {QStringLiteral("parent"), join.parent},
              {QStringLiteral("net_prefix"), ctx.in.net_prefix}},
-            {{QStringLiteral("child column"), selectTerms(ctx.sqlNames(), join.childColumns, 0, QStringLiteral("A_"))},
-             {QStringLiteral("parent column"),
-              selectTerms(ctx.sqlNames(), join.parentColumns, join.childColumns.size(), QStringLiteral("B_"))},
+            {{QStringLiteral("child column"),
+              selectTerms(ctx.sqlNames(), join.childColumns, 0, QStringLiteral("A_"))},
+             {QStringLiteral("parent column"), selectTerms(ctx.sqlNames(), join.parentColumns,
+                                                           join.childColumns.size(), QStringLiteral("B_"))},
              {QStringLiteral("key"), joinTerms(ctx.fk_rows, join)}});
         writeDalCommandRun(file, ctx.in.net_prefix, DalCommand::Reader);
     });

@@ -137,7 +137,7 @@ private:
     ModuleFile page_, code_;
     EditPageLists lists_;
     QHash<QString, QStringList> childColumns_; // each child table's columns, read once
-    QStringList columns_; // the page table's columns, in field order
+    QStringList columns_;                      // the page table's columns, in field order
 };
 
 } // namespace
