@@ -175,8 +175,8 @@ private slots:
                     /*storedProcedures=*/true);
         const QString end = endOfRun(names, {"dept", "staff", "1st"});
         QVERIFY2(end.contains(u"staff: ") &&
-                     end.contains(u"1st: the table's name starts with a digit, so its "
-                                  u"identifier is _1st"),
+                     end.contains(u"1st: the table's name starts with a digit, so the generated code "
+                                  u"names it _1st"),
                  qPrintable(end));
         compileAll();
     }
