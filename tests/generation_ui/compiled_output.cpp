@@ -169,10 +169,18 @@ private slots:
                              {"dept", "staff", "1st"}};
         for (const Database& db : {shop, demo, words, names})
             addDatabase(db, /*storedProcedures=*/false);
-        addDatabase({QStringLiteral("Shapes"),
-                     testsupport::sqliteFixture(QStringLiteral("shapes_sqlite.sql"), dir->path()),
-                     shapeTables()},
-                    /*storedProcedures=*/true);
+        const Database shapes{QStringLiteral("Shapes"),
+                              testsupport::sqliteFixture(QStringLiteral("shapes_sqlite.sql"), dir->path()),
+                              shapeTables()};
+        addDatabase(shapes, /*storedProcedures=*/true);
+        // The names the run gave, and the table it could not read, are told.
+        const QString shapesEnd = endOfRun(shapes, shapeTables());
+        for (const char* told :
+             {"Staff: the child Store by Manager is the member Store_Manager of its data class",
+              "Orders: the parent Store by Store is the member Store_Store of its data class",
+              "audit_log: its columns could not be read, so no relation or join leads to or "
+              "from it"})
+            QVERIFY2(shapesEnd.contains(QString::fromUtf8(told)), qPrintable(shapesEnd));
         const QString end = endOfRun(names, {"dept", "staff", "1st"});
         QVERIFY2(end.contains(u"staff: ") &&
                      end.contains(u"1st: the table's name starts with a digit, so the generated code "

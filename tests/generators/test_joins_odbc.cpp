@@ -2,8 +2,10 @@
 // scripted cases for the same schema, and the closing lines whatever the options.
 
 #include "generators/common/ado_catalogue.h"
+#include "generators/vbnet/generation_run.h"
 #include "support/fixture_catalogue.h"
 #include "support/fixture_db.h"
+#include "support/recording_host.h"
 #include "test_dataclasses_support.h"
 
 #include <QTest>
@@ -187,6 +189,50 @@ private slots:
             QVERIFY(run.classes().contains(
                 "z_language_original_language_id.language_id = z_original_language_id"));
             QVERIFY(!run.classes().contains("z_language.language_id = z_original_language_id"));
+        }
+    }
+
+    // A chosen table whose columns cannot be read (a view over a dropped table, a table off
+    // the search path) is in no relation member, join class, reader or manager, in either
+    // direction, and the end message says so.
+    void unreadableTableInNoRelation_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("SQLite: a view over a dropped table") << "sqlite";
+        QTest::newRow("PostgreSQL: a table off the search path") << "pg";
+    }
+    void unreadableTableInNoRelation()
+    {
+        QFETCH(QString, backend);
+        QTemporaryDir fixture;
+        QString cnx;
+        if (backend == "sqlite") {
+            cnx = testsupport::sqliteFixture("shapes_sqlite.sql", fixture.path());
+        } else {
+            if (!testsupport::pgAvailable())
+                QSKIP("no PostgreSQL test server (run through scripts/run-tests.sh)");
+            cnx = testsupport::pgFixture("shapes_pg.sql");
+        }
+        QVERIFY(!cnx.isEmpty());
+        QTemporaryDir out;
+        testsupport::FixtureCatalogue odbc(cnx);
+        QVERIFY2(odbc.opened.ok, qPrintable(odbc.opened.message));
+        RunInputs in = shopInputs(out.path(), {"Orders", "audit_log", "audit_note"});
+        in.gcfk = true;
+        testsupport::RecordingHost host;
+        RunContext ctx(in, odbc.catalogue, host);
+        vbnet::runGeneration(ctx);
+
+        QVERIFY2(
+            ctx.problems.contains("audit_log: its columns could not be read, so no relation or join leads "
+                                  "to or from it"),
+            qPrintable(ctx.problems.join('\n')));
+        for (const QString& name : in.gnn) {
+            const QByteArray file = testsupport::readFileBytes(out.filePath(name));
+            QVERIFY(!file.isEmpty());
+            QVERIFY2(!file.contains("z_audit_log As") && !file.contains("audit_note_audit_log") &&
+                         !file.contains("Orders_audit_log") && !file.contains("audit_log_Orders"),
+                     file.constData());
         }
     }
 };
