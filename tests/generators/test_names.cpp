@@ -2,6 +2,7 @@
 // an identifier that starts with a letter, a name in each database's SQL; and the one
 // place that names the members of a data class apart, whatever order the keys come in.
 
+#include "generators/common/member_names.h"
 #include "generators/common/sql_names.h"
 #include "generators/common/vb_names.h"
 #include "generators/dataclasses/fk_work_list.h"
@@ -129,6 +130,18 @@ private slots:
         // Bare as before where the column is; the prefix's capital is no reason to quote.
         QCOMPARE(pg.alias("A_", "store_id"), QString("A_store_id"));
         QCOMPARE(pg.alias("B_", "Order Date"), QString("\"B_Order Date\""));
+    }
+
+    // Columns whose identifiers clash, in VB's case-insensitive sense, with an earlier
+    // column's or with a member every data class holds.
+    void columnMembers()
+    {
+        QList<platform::ado::Field> columns;
+        for (const char* name : {"Order Date", "Order_Date", "ID", "id", "IsDirty", "Init", "bool", "Größe"})
+            columns.append({QString::fromUtf8(name)});
+        QCOMPARE(generators::columnMembers(columns),
+                 (QStringList{"Order_Date", "Order_Date_2", "ID", "id_2", "IsDirty_2", "Init_2", "bool_2",
+                              QString::fromUtf8("Größe")}));
     }
 
     // Clash kinds: each later member takes its key's child columns, whatever order the

@@ -42,18 +42,37 @@ RowSet rowsOf(const QString& key, const QStringList& names)
     return rows;
 }
 
+namespace
+{
+
+// Each row of a table's whole column list gets the column's member name where it is not
+// the column's identifier: a column told apart from another (see member_names.h).
+RowSet withColumnMembers(RowSet rows, const QList<platform::ado::Field>& fields)
+{
+    const QStringList members = columnMembers(fields);
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        if (members.at(k) != vbIdentifier(fields.at(k).name))
+            rows[k].append({QStringLiteral("column#"), members.at(k)});
+    }
+    return rows;
+}
+
+} // namespace
+
 RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType))
 {
     RowSet rows;
-    const QStringList members = columnMembers(fields);
-    for (qsizetype k = 0; k < fields.size(); ++k) {
-        const platform::ado::Field& field = fields.at(k);
+    for (const platform::ado::Field& field : fields)
         rows.append({{QStringLiteral("column"), field.name}, {QStringLiteral("type"), typeWord(field.type)}});
-        // Only a member told apart from another needs its own identifier.
-        if (members.at(k) != vbIdentifier(field.name))
-            rows.last().append({QStringLiteral("column#"), members.at(k)});
-    }
-    return rows;
+    return withColumnMembers(rows, fields);
+}
+
+RowSet columnNameRows(const QStringList& names)
+{
+    QList<platform::ado::Field> fields;
+    for (const QString& name : names)
+        fields.append({name});
+    return withColumnMembers(rowsOf(QStringLiteral("column"), names), fields);
 }
 
 RowSet withListComma(RowSet rows)

@@ -67,6 +67,9 @@ RowSet rowsOf(const QString& key, const QStringList& names);
 // One row per field: <column> its name and <type> the word `typeWord` gives its type.
 RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType));
 
+// One row per column of a table's whole column list, <column> its name.
+RowSet columnNameRows(const QStringList& names);
+
 // The same rows, each with <comma> the list comma of its place (see listComma).
 RowSet withListComma(RowSet rows);
 

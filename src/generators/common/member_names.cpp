@@ -40,12 +40,25 @@ QString MemberNames::add(const QString& name, const QStringList& keyColumns)
     return member;
 }
 
+QStringList fixedMembers()
+{
+    return {QStringLiteral("WhereClause"), QStringLiteral("OrderClause"), QStringLiteral("IsDirty"),
+            QStringLiteral("Init"), QStringLiteral("bool")};
+}
+
 QStringList columnMembers(const QList<platform::ado::Field>& columns)
 {
     MemberNames names;
+    names.reserve(fixedMembers());
     QStringList members;
-    for (qsizetype k = 0; k < columns.size(); ++k)
-        members.append(names.add(columns.at(k).name, {QString::number(k + 1)}));
+    for (const platform::ado::Field& column : columns) {
+        const QString identifier = vbIdentifier(column.name);
+        QString member = identifier;
+        // A column told apart by the number of its identifier's appearance: Order_Date_2.
+        for (int n = 2; names.holds(member); ++n)
+            member = identifier + QLatin1Char('_') + QString::number(n);
+        members.append(names.add(member));
+    }
     return members;
 }
 

@@ -30,8 +30,13 @@ private:
     QSet<QString> taken_; // folded case
 };
 
+// The members every data class holds whatever its table: WhereClause, OrderClause, IsDirty,
+// Init, and bool (its field z_bool beside each column's z_<column>).
+QStringList fixedMembers();
+
 // The member names of a table's columns, in their order: the identifier of each, a later
-// column whose identifier clashes with an earlier one's told apart by its position.
+// column whose identifier clashes with an earlier one's followed by '_' and a number, 2
+// for the second of that identifier, and on.
 QStringList columnMembers(const QList<platform::ado::Field>& columns);
 
 } // namespace generators

@@ -182,6 +182,7 @@ KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Re
     keys.children = keysWith(rows, table, relations.children, /*asChild=*/false);
     keys.linked = relations.linked;
     MemberNames names;
+    names.reserve(fixedMembers());
     names.reserve(columnMembers(columns));
     const auto other = [](const KeyRelation& key) { return key.other; };
     QList<KeyRelation*> parents, children;
