@@ -276,11 +276,6 @@ QString AdoCatalogue::identifierQuote()
     return connection_.identifierQuote();
 }
 
-QStringList AdoCatalogue::reservedWords()
-{
-    return connection_.reservedWords();
-}
-
 SqlDialect AdoCatalogue::sqlDialect()
 {
     SqlKind kind = SqlKind::other;

@@ -108,8 +108,6 @@ public:
     virtual QString identifierQuote() = 0;
     // The kind of database and its quoting, for the names in the SQL the generated code runs.
     virtual SqlDialect sqlDialect() { return {SqlKind::other, identifierQuote()}; }
-    // The words the database's SQL reserves, in upper case; none where nothing is known.
-    virtual QStringList reservedWords() { return {}; }
     // Replaces the open connection by a new one opened on the same connection string.
     virtual platform::ado::Status reconnect() = 0;
     // Once a read found the connection gone (its link dropped, or the server did not answer

@@ -164,10 +164,6 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
     describeAhead(ctx, described, withRowLimit);
     // The words the database itself reserves: those its SQL names are quoted for.
     const SqlKind kind = ctx.catalogue.sqlDialect().kind;
-    struct {
-        SqlKind kind;
-        bool contains(const QString& word) const { return isSqlReservedWord(kind, word); }
-    } reservedWords{kind};
     QStringList fit;
     for (const QString& table : tables) {
         QString reason;
@@ -192,7 +188,7 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
                                            : QStringLiteral(" (%1 in Oracle packages and VB6 modules)")
                                                  .arg(letterFirst)));
             }
-            if (reservedWords.contains(name.toUpper()))
+            if (isSqlReservedWord(kind, name))
                 reserved.append(subject(isTable, name));
         };
         check(true, table);
