@@ -1,6 +1,7 @@
 #include "generators/dataclasses/join_readers_writer.h"
 
 #include "generators/common/dal_command.h"
+#include "generators/common/vb_names.h"
 #include "generators/dataclasses/join_pass.h"
 #include "generators/dataclasses/net_type.h"
 
@@ -14,42 +15,45 @@ namespace
 // go through Replace so that a quote inside a value cannot end the SQL literal.
 const LineTable kJoinReader{
     u"join reader",
-    {u"child", u"parent", u"net_prefix", u"sep", u"column", u"fk_column", u"pk_column"},
+    {u"join", u"child", u"parent", u"net_prefix", u"sep", u"column", u"alias", u"fk_column", u"pk_column"},
     {u"child column", u"parent column", u"key"},
     uR"(
-    Public Shared Function Get<child>_<parent>Reader(ByVal z_<child>_<parent> as <child>_<parent>) As IDataReader
+    Public Shared Function Get<join>Reader(ByVal z_<join> as <join>) As IDataReader
         Dim cnx As <net_prefix>Connection = Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
         z_sep = <dq> where <dq>
         z_sql = <dq>select <dq>
-[child column]        z_sql = z_sql & <dq><sep><child>.<column> AS A_<column><dq>
-[parent column]        z_sql = z_sql & <dq><sep><parent>.<column> AS B_<column><dq>
-        z_sql = z_sql & <dq> from <child>,<parent><dq>
-[key]        z_sql = z_sql & z_sep & <dq><child>.<fk_column>=<parent>.<pk_column><dq>: z_sep = <dq> and <dq>
-[child column]        If z_<child>_<parent>.IsDirty.<child>_<column> then z_sql = z_sql & z_sep & <dq><child>.<column>='<dq> & Replace(z_<child>_<parent>.<child>_<column>, <dq>'<dq>, <dq>''<dq>) & <dq>'<dq>: z_sep = <dq> and <dq>
-[parent column]        If z_<child>_<parent>.IsDirty.<parent>_<column> then z_sql = z_sql & z_sep & <dq><parent>.<column>='<dq> & Replace(z_<child>_<parent>.<parent>_<column>, <dq>'<dq>, <dq>''<dq>) & <dq>'<dq>: z_sep = <dq> and <dq>
+[child column]        z_sql = z_sql & <dq><sep><child:sql>.<column:sql> AS <alias><dq>
+[parent column]        z_sql = z_sql & <dq><sep><parent:sql>.<column:sql> AS <alias><dq>
+        z_sql = z_sql & <dq> from <child:sql>,<parent:sql><dq>
+[key]        z_sql = z_sql & z_sep & <dq><child:sql>.<fk_column:sql>=<parent:sql>.<pk_column:sql><dq>: z_sep = <dq> and <dq>
+[child column]        If z_<join>.IsDirty.<child>_<column> then z_sql = z_sql & z_sep & <dq><child:sql>.<column:sql>='<dq> & Replace(z_<join>.<child>_<column>, <dq>'<dq>, <dq>''<dq>) & <dq>'<dq>: z_sep = <dq> and <dq>
+[parent column]        If z_<join>.IsDirty.<parent>_<column> then z_sql = z_sql & z_sep & <dq><parent:sql>.<column:sql>='<dq> & Replace(z_<join>.<parent>_<column>, <dq>'<dq>, <dq>''<dq>) & <dq>'<dq>: z_sep = <dq> and <dq>
         Dim cmd As New <net_prefix>Command(z_sql, cnx)
 )"};
 
-// Select terms of both tables, each row with the separator its position calls for.
-RowSet selectTerms(const QList<platform::ado::Field>& columns, qsizetype termsBefore)
+// Select terms of both tables, each row with the separator its position calls for and the
+// alias the join manager reads the column by (A_ for the child's, B_ for the parent's).
+RowSet selectTerms(const SqlNames& sql, const QList<platform::ado::Field>& columns, qsizetype termsBefore,
+                   const QString& aliasPrefix)
 {
     RowSet rows = columnRows(columns);
-    for (qsizetype k = 0; k < rows.size(); ++k)
+    for (qsizetype k = 0; k < rows.size(); ++k) {
         rows[k].append({QStringLiteral("sep"), termsBefore + k == 0 ? QString() : QStringLiteral(", ")});
+        // The alias stands in a VB string: a double quote of its quoting is doubled.
+        rows[k].append({QStringLiteral("alias"), inVbString(sql.alias(aliasPrefix, columns.at(k).name))});
+    }
     return rows;
 }
 
-// Every work-list entry from the parent to the child, duplicates kept.
-RowSet joinTerms(const FkWorkList& rows, const QString& parent, const QString& child)
+// The work-list entries of the join's key, duplicates kept.
+RowSet joinTerms(const FkWorkList& rows, const JoinPair& join)
 {
     RowSet terms;
-    for (const int j : rows.entriesWithChild(child)) {
-        if (rows.pk_table.at(j) == parent)
-            terms.append({{QStringLiteral("fk_column"), rows.pf_col.at(j)},
-                          {QStringLiteral("pk_column"), rows.pk_col.at(j)}});
-    }
+    for (const int j : join.keyEntries)
+        terms.append({{QStringLiteral("fk_column"), rows.pf_col.at(j)},
+                      {QStringLiteral("pk_column"), rows.pk_col.at(j)}});
     return terms;
 }
 
@@ -60,12 +64,15 @@ void writeJoinReaders(RunContext& ctx, ModuleFile& file)
     forEachJoin(ctx, file, /*withRowLimit=*/true, [&](const JoinPair& join) {
         writeLineTable(
             file, kJoinReader,
-            {{QStringLiteral("child"), join.child},
+            {{QStringLiteral("join"), join.name},
+             {QStringLiteral("child"), join.child},
              {QStringLiteral("parent"), join.parent},
              {QStringLiteral("net_prefix"), ctx.in.net_prefix}},
-            {{QStringLiteral("child column"), selectTerms(join.childColumns, 0)},
-             {QStringLiteral("parent column"), selectTerms(join.parentColumns, join.childColumns.size())},
-             {QStringLiteral("key"), joinTerms(ctx.fk_rows, join.parent, join.child)}});
+            {{QStringLiteral("child column"),
+              selectTerms(ctx.sqlNames(), join.childColumns, 0, QStringLiteral("A_"))},
+             {QStringLiteral("parent column"), selectTerms(ctx.sqlNames(), join.parentColumns,
+                                                           join.childColumns.size(), QStringLiteral("B_"))},
+             {QStringLiteral("key"), joinTerms(ctx.fk_rows, join)}});
         writeDalCommandRun(file, ctx.in.net_prefix, DalCommand::Reader);
     });
 }

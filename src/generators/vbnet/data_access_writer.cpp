@@ -55,9 +55,9 @@ const LineTable kSelection{
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-[read]        z_sql = "select * from <table>"
-[!read]        z_sql = "Delete from <table>"
-[column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column>='" & Replace(z_<table>.<column>, "'", "''") & "'": z_sep = " and "
+[read]        z_sql = "select * from <table:sql>"
+[!read]        z_sql = "Delete from <table:sql>"
+[column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>='" & Replace(z_<table>.<column>, "'", "''") & "'": z_sep = " and "
         if not z_<table>.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_<table>.WhereClause
         End If 
@@ -71,10 +71,10 @@ const LineTable kUpdate{u"data access update", {u"table", u"net_prefix", u"colum
         Dim z_sep As String
         Dim z_sql As String
         z_sep = ""
-        z_sql = "update <table> set "
-[column]        If update_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column>='" & Replace(update_<table>.<column>, "'", "''") & "'": z_sep = ", "
+        z_sql = "update <table:sql> set "
+[column]        If update_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>='" & Replace(update_<table>.<column>, "'", "''") & "'": z_sep = ", "
         z_sep = " where "
-[column]            If where_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column>='" & Replace(where_<table>.<column>, "'", "''") & "'": z_sep = " and "
+[column]            If where_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>='" & Replace(where_<table>.<column>, "'", "''") & "'": z_sep = " and "
         if not where_<table>.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_<table>.WhereClause
         End If 
@@ -88,8 +88,8 @@ const LineTable kInsert{
         Dim z_sep As String
         Dim z_sql As String
         z_sep = ""
-        z_sql = "insert into <table>("
-[column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column>": z_sep = ", "
+        z_sql = "insert into <table:sql>("
+[column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>": z_sep = ", "
         z_sql = z_sql & ") select "
             z_sep = ""
 [column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "'" & Replace(z_<table>.<column>, "'", "''") & "'": z_sep = ", "
@@ -105,7 +105,7 @@ void writeMember(RunContext& ctx, ModuleFile& file, const LineTable& member, con
                               {QStringLiteral("net_prefix"), ctx.in.net_prefix},
                               {QStringLiteral("from_dual"), ctx.in.from_dual}};
     writeLineTable(file, member, values, rows.addFetched(QStringLiteral("column"), [&] {
-        return rowsOf(QStringLiteral("column"), discoverColumnNames(ctx, table, withRowLimit));
+        return columnNameRows(discoverColumnNames(ctx, table, withRowLimit));
     }));
     writeDalCommandRun(file, ctx.in.net_prefix, command);
 }

@@ -51,7 +51,7 @@ const LineTable kGet{u"data manager get", {u"table", u"column"}, {u"ps", u"colum
             rdr = DAL.Get<table>Reader(z_<table>)
             If rdr.Read() then
 [ps]                y_<table>.rowid=rdr("rowid")
-[column]                If Not IsDBNull(rdr("<column>")) Then y_<table>.<column>=rdr("<column>")
+[column]                If Not IsDBNull(rdr("<column:text>")) Then y_<table>.<column>=rdr("<column:text>")
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -93,7 +93,7 @@ const LineTable kSaveByKey{u"data manager save by key", {u"table", u"column"}, {
         y_<table> = New <table>
 [key]        y_<table>.<column> = update_<table>.<column>
 [keyed]        Save<table> (update_<table>, y_<table>)
-[!keyed]        Throw New System.InvalidOperationException("<table> has no primary key")
+[!keyed]        Throw New System.InvalidOperationException("<table:text> has no primary key")
     End Sub
 
 )"};
@@ -115,7 +115,7 @@ const LineTable kList{u"data manager list", {u"table", u"column"}, {u"ps", u"col
             While (rdr.Read())
                 y_<table> = New <table>()
 [ps]                y_<table>.rowid=rdr("rowid")
-[column]                If Not IsDBNull(rdr("<column>")) Then y_<table>.<column>=rdr("<column>")
+[column]                If Not IsDBNull(rdr("<column:text>")) Then y_<table>.<column>=rdr("<column:text>")
                 liste.Add (y_<table>)
             End While
 )"};
@@ -132,7 +132,7 @@ void writeTableModule(RunContext& ctx, ModuleFile& file, const QString& table)
     const bool ps = ctx.in.ps;
     const auto columns = [&](bool withRowLimit) {
         return [&ctx, &table, withRowLimit] {
-            return rowsOf(QStringLiteral("column"), discoverColumnNames(ctx, table, withRowLimit));
+            return columnNameRows(discoverColumnNames(ctx, table, withRowLimit));
         };
     };
 

@@ -57,11 +57,16 @@ public:
         writeFormStart(page_, names_);
         writeForm();
         writeButtons(page_, names_);
+        // A child whose columns cannot be read has no member in the table's class.
+        for (const ChildEntry& child : std::as_const(lists_.children))
+            childColumns_.insert(child.table, columnNames(ctx_, DataControlId::data4, child.table));
+        lists_.children.removeIf(
+            [this](const ChildEntry& child) { return ctx_.unreadableTables.contains(child.table); });
         for (const ChildEntry& child : lists_.children)
             writeChildLink(page_, child.table);
         writeTableGrid(page_, names_, columns_);
         for (const ChildEntry& child : lists_.children) {
-            writeChildGrid(page_, child.table, columnNames(ctx_, DataControlId::data4, child.table));
+            writeChildGrid(page_, child.table, childColumns_.value(child.table));
             declareControl(code_, DeclaredControl::ChildGrid, child.table);
         }
         writePageTail(page_);
@@ -101,6 +106,7 @@ private:
     {
         step(QStringLiteral("Search Columns"));
         columns_ = columnNames(ctx_, DataControlId::data3, names_.table);
+        nameChildMembers(lists_, names_.table, columns_);
         for (const QString& column : std::as_const(columns_)) {
             const qsizetype k = lists_.matchForeignKey(column);
             if (k >= 0)
@@ -130,7 +136,8 @@ private:
     QString pagePath_, codePath_;
     ModuleFile page_, code_;
     EditPageLists lists_;
-    QStringList columns_; // the page table's columns, in field order
+    QHash<QString, QStringList> childColumns_; // each child table's columns, read once
+    QStringList columns_;                      // the page table's columns, in field order
 };
 
 } // namespace

@@ -194,6 +194,10 @@ public:
     QString identifierQuote() const;
     // What the database does with an identifier written without quotes.
     UnquotedCase unquotedCase() const;
+    // The database's name as its driver reports it (SQL_DBMS_NAME), and whether the
+    // connection reads an Access file.
+    QString dbmsName() const;
+    bool readsAccessFile() const;
     // The words the database's SQL reserves, in upper case: ODBC's reserved keywords and
     // those the driver reports (only ODBC's while closed or when the driver says none).
     QStringList reservedWords();
