@@ -210,8 +210,7 @@ public:
     // Runs a query and leaves its rows to be read through the cursor, which keeps the
     // connection's handle open for as long as it lives. A statement or a read that finds
     // the link dropped closes the connection.
-    Status openCursor(const QString& sql, std::unique_ptr<RowCursor>* out,
-                      CursorReading reading = CursorReading::Through);
+    Status openCursor(const QString& sql, std::unique_ptr<RowCursor>* out);
     // The same from row `first` (0: the first) on, giving `count` rows or more where the
     // query has them: the database skips the rows before where it can, else they are read
     // and dropped.
@@ -220,7 +219,7 @@ public:
     Status countRows(const QString& sql, qint64* count);
     // The same for the Data Browser's query as a value: each reader takes it as it is (the
     // SQL it renders for a driver, its parts for the reader of Access files and SQLite's
-    // reading in pauses).
+    // reading in pauses, which only such a query is read with).
     Status openCursor(const TableQuery& query, std::unique_ptr<RowCursor>* out,
                       CursorReading reading = CursorReading::Through);
     Status openCursorAt(const TableQuery& query, qint64 first, int count, std::unique_ptr<RowCursor>* out);

@@ -430,7 +430,7 @@ Status DataControl::refreshCursor()
         return opened;
     std::unique_ptr<RowCursor> cursor;
     const Status status = query_ ? connection->openCursor(*query_, &cursor, CursorReading::InPauses)
-                                 : connection->openCursor(recordSource_, &cursor, CursorReading::InPauses);
+                                 : connection->openCursor(recordSource_, &cursor);
     if (connection_ != connection)
         return replacedDuringTheCall();
     cursor_ = std::move(cursor);

@@ -244,7 +244,7 @@ Status RowCursor::readToEnd(qint64* read)
     return status;
 }
 
-Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* out, CursorReading reading)
+Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* out)
 {
     out->reset();
     if (!impl_->open())
@@ -253,8 +253,6 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
     // (the MDBTools driver cannot sort, filters wrongly and cannot be trusted with a damaged file).
     if (isAccessConnection(*impl_))
         return openAccessCursor(*impl_, sql, out);
-    // (Only the browser's queries, as values, are read in pauses.)
-    (void)reading;
     std::unique_ptr<RowCursor::State> state;
     QList<Field> fields;
     Status status;
