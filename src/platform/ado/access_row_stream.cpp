@@ -1,6 +1,7 @@
 #include "platform/ado/access_row_stream.h"
 #include "platform/ado/access_helper.h"
 #include "platform/ado/access_row_wire.h"
+#include "platform/ado/odbc_support.h"
 #include "platform/dropped_status.h"
 
 #include <QElapsedTimer>
@@ -37,7 +38,8 @@ void setAccessStallLimit(std::chrono::milliseconds limit)
     stallLimitMs = limit.count();
 }
 
-Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out)
+Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out,
+                             void* owner)
 {
     out->reset();
     const QString& path = request.path;
@@ -46,6 +48,7 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     stream->table_ = request.table;
     stream->countOnly_ = request.countOnly;
     stream->stallLimit_ = std::chrono::milliseconds(stallLimitMs.load());
+    stream->owner_ = owner;
     const QByteArray program = QFile::encodeName(accessReaderProgram());
     // The request goes over a socket: a reader gone before reading it fails the send, where a
     // pipe would end the program with SIGPIPE.
@@ -100,7 +103,14 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
         return stream->failure(Wait::Ended);
     QByteArray payload;
     char kind = 0;
-    const Status header = stream->nextFrame(&payload, &kind);
+    Status header;
+    {
+        const odbc::Running running(owner, [reader = stream.get(), pid] {
+            reader->stopAsked_ = true;
+            ::kill(pid, SIGKILL);
+        });
+        header = stream->nextFrame(&payload, &kind);
+    }
     if (!header.ok)
         return header;
     RowStreamHeader read;
@@ -149,6 +159,8 @@ AccessRowStream::Wait AccessRowStream::readExactly(qsizetype size, QByteArray* o
     QElapsedTimer quiet;
     quiet.start();
     while (got < size) {
+        if (stopAsked_)
+            return Wait::Stopped;
         pollfd fds[2] = {{answer_, POLLIN, 0}, {errors_, POLLIN, 0}};
         const int ready = ::poll(fds, errors_ >= 0 ? 2 : 1, kPollSliceMs);
         if (ready < 0 && errno != EINTR)
@@ -201,6 +213,12 @@ Status AccessRowStream::nextFrame(QByteArray* payload, char* kind)
 Status AccessRowStream::failure(Wait why)
 {
     const QString where = QStringLiteral("the rows of %1 in %2").arg(table_, path_);
+    if (why == Wait::Stopped) {
+        stop();
+        Status stopped = Status::failure(QStringLiteral("reading %1 was cancelled").arg(where));
+        stopped.cancelled = true;
+        return stopped;
+    }
     if (why == Wait::Stalled) {
         stop();
         return Status::failure(
@@ -235,6 +253,17 @@ Status AccessRowStream::failure(Wait why)
 }
 
 Status AccessRowStream::fetch(int count, QList<QStringList>* rows, bool* end)
+{
+    if (pid_ <= 0)
+        return fetchFrames(count, rows, end);
+    const odbc::Running running(owner_, [this, pid = pid_] {
+        stopAsked_ = true;
+        ::kill(pid, SIGKILL);
+    });
+    return fetchFrames(count, rows, end);
+}
+
+Status AccessRowStream::fetchFrames(int count, QList<QStringList>* rows, bool* end)
 {
     *end = false;
     for (int taken = 0; taken < count;) {

@@ -117,14 +117,57 @@ Link::~Link()
     SQLFreeHandle(SQL_HANDLE_DBC, dbc);
 }
 
+namespace
+{
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+void Link::stopAsked()
+{
+    qint64 none = 0;
+    stopAskedAtMs.compare_exchange_strong(none, steadyMs());
+}
+
+bool Link::stopIgnored() const
+{
+    const qint64 asked = stopAskedAtMs.load();
+    return asked != 0 && steadyMs() - asked >= kStopGrace.count();
+}
+
+bool waitOnLink(const std::shared_ptr<Link>& link, std::function<void()> call,
+                std::chrono::milliseconds limit)
+{
+    // Only an ask made while the call runs counts for it (the browser asks again and again
+    // for as long as a cancelled action goes on).
+    link->callOver();
+    const bool returned = runWhileYielding(std::move(call), limit, [link] { return link->stopIgnored(); });
+    if (returned)
+        link->callOver();
+    return returned;
+}
+
+Status stopIgnoredStatus()
+{
+    Status stopped =
+        Status::failure(QStringLiteral("the statement did not stop when asked: its connection was given up"));
+    stopped.cancelled = true;
+    return stopped;
+}
+
 Status onServer(Connection::Impl& connection, std::chrono::milliseconds limit,
                 std::function<Status(SQLHDBC)> work)
 {
     if (!connection.open())
         return Status::failure(QStringLiteral("the connection is not open"));
     auto status = std::make_shared<Status>();
-    const bool answered = runWhileYielding(
-        [link = connection.link, status, work = std::move(work)] { *status = work(link->dbc); }, limit);
+    const std::shared_ptr<Link> link = connection.link;
+    const bool answered = waitOnLink(
+        link, [link, status, work = std::move(work)] { *status = work(link->dbc); }, limit);
     if (answered) {
         // A call that lost the link closes the connection, so that state() tells the truth
         // and the next user opens a new one.
@@ -133,6 +176,8 @@ Status onServer(Connection::Impl& connection, std::chrono::milliseconds limit,
         return *status;
     }
     connection.release();
+    if (link->stopIgnored())
+        return stopIgnoredStatus();
     Status unanswered =
         Status::failure(QStringLiteral("the server did not answer within %1 s")
                             .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
@@ -312,8 +357,11 @@ Status Connection::query(const QString& sql, Recordset* out, bool fieldsOnly)
 
 void Connection::cancelRunning()
 {
-    if (impl_->link && impl_->traits.cancelsFromAnotherThread)
-        odbc::cancelRunning(impl_->link->dbc);
+    if (!impl_->link)
+        return;
+    // A call that does not stop within the grace has its connection given up (waitOnLink).
+    impl_->link->stopAsked();
+    odbc::cancelRunning(impl_->link->dbc, impl_->traits.cancelsFromAnotherThread);
 }
 
 DataControl::DataControl() = default;

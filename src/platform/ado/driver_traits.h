@@ -42,7 +42,9 @@ struct DriverTraits {
     // own, from the table's rowids.
     bool pausesByRowid = false;
     // SQLCancel from another thread stops a statement while it runs on the server, and
-    // leaves the connection fit for the next one.
+    // leaves the connection fit for the next one (PostgreSQL's driver sends the server its
+    // cancel request, MariaDB's kills the query from a second connection, SQLite's
+    // interrupts the database's work).
     bool cancelsFromAnotherThread = false;
 };
 

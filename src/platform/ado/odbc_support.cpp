@@ -86,8 +86,12 @@ Status Statement::failure(const QString& what) const
     const QString detail = diagnostics(type, handle);
     Status failed = Status::failure(detail.isEmpty() ? what : what + QStringLiteral(": ") + detail);
     failed.linkLost = connectionLost(type, handle, connection_);
-    // ODBC's state for a cancelled call, or PostgreSQL's own, which its driver passes on.
-    failed.cancelled = detail.contains(QLatin1String("[HY008]")) || detail.contains(QLatin1String("[57014]"));
+    // ODBC's state for a cancelled call, PostgreSQL's own, which its driver passes on, and the
+    // states MariaDB's and SQLite's drivers give a statement interrupted on request.
+    failed.cancelled = detail.contains(QLatin1String("[HY008]")) ||
+                       detail.contains(QLatin1String("[57014]")) ||
+                       detail.contains(QLatin1String("Query execution was interrupted")) ||
+                       detail.contains(QLatin1String("]interrupted (9)"));
     return failed;
 }
 
@@ -95,7 +99,8 @@ namespace
 {
 struct RunningCall {
     SQLHDBC connection;
-    SQLHSTMT statement;
+    SQLHSTMT statement; // SQL_NULL_HSTMT for a wait with a stop of its own
+    std::function<void()> stop;
     quint64 serial; // in the order the calls began
 };
 std::mutex runningMutex;
@@ -107,21 +112,27 @@ Running::Running(const Statement& statement)
     : connection_(statement.connection()), handle_(statement.handle())
 {
     std::lock_guard lock(runningMutex);
-    runningCalls.push_back({connection_, handle_, ++lastSerial});
+    serial_ = ++lastSerial;
+    runningCalls.push_back({connection_, handle_, {}, serial_});
+}
+
+Running::Running(SQLHDBC connection, std::function<void()> stop) : connection_(connection)
+{
+    std::lock_guard lock(runningMutex);
+    serial_ = ++lastSerial;
+    runningCalls.push_back({connection_, SQL_NULL_HSTMT, std::move(stop), serial_});
 }
 
 Running::~Running()
 {
     std::lock_guard lock(runningMutex);
-    const auto found =
-        std::find_if(runningCalls.begin(), runningCalls.end(), [this](const RunningCall& call) {
-            return call.connection == connection_ && call.statement == handle_;
-        });
+    const auto found = std::find_if(runningCalls.begin(), runningCalls.end(),
+                                    [this](const RunningCall& call) { return call.serial == serial_; });
     if (found != runningCalls.end())
         runningCalls.erase(found);
 }
 
-void cancelRunning(SQLHDBC connection)
+void cancelRunning(SQLHDBC connection, bool statements)
 {
     // The request may wait on the network (the driver connects to the server to send it):
     // it is sent from a thread of its own, one at a time, and the window goes on. Only the
@@ -134,13 +145,16 @@ void cancelRunning(SQLHDBC connection)
         std::lock_guard lock(runningMutex);
         begunBy = lastSerial;
     }
-    std::thread([connection, begunBy] {
+    std::thread([connection, begunBy, statements] {
         {
             // Under the lock: a call that ends meanwhile waits here before its handle is freed.
             std::lock_guard lock(runningMutex);
             for (const RunningCall& call : runningCalls) {
-                if (call.connection == connection && call.serial <= begunBy &&
-                    call.statement != SQL_NULL_HSTMT)
+                if (call.connection != connection || call.serial > begunBy)
+                    continue;
+                if (call.stop)
+                    call.stop();
+                else if (statements && call.statement != SQL_NULL_HSTMT)
                     SQLCancel(call.statement);
             }
         }

@@ -4,6 +4,8 @@
 
 #include "platform/ado/ado.h"
 
+#include <functional>
+
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -80,19 +82,24 @@ class Running
 {
 public:
     explicit Running(const Statement& statement);
+    // A wait of `connection`'s that no statement holds (a read from another program): `stop`
+    // ends it, from another thread, while it lasts.
+    Running(SQLHDBC connection, std::function<void()> stop);
     ~Running();
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
 
 private:
     SQLHDBC connection_;
-    SQLHSTMT handle_;
+    SQLHSTMT handle_ = SQL_NULL_HSTMT;
+    quint64 serial_ = 0;
 };
 
-// Asks the driver to stop every statement call running on `connection` (SQLCancel), for a
-// driver that takes the request while the call runs on another thread. Returns at once; a
-// request still being sent when this is called again takes the place of the new one.
-void cancelRunning(SQLHDBC connection);
+// Asks every call running on `connection` to stop: the driver's SQLCancel for a statement
+// (`statements`: for a driver that takes the request while the call runs on another
+// thread), the stop of a wait registered with one. Returns at once; a request still being
+// sent when this is called again takes the place of the new one.
+void cancelRunning(SQLHDBC connection, bool statements);
 
 // Result-set columns, described with their ADO type codes.
 Status describeColumns(const Statement& statement, QList<Field>* fields);

@@ -258,38 +258,54 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
         if (!opened.ok || *out)
             return opened;
     }
-    std::unique_ptr<RowCursor::State> state;
-    QList<Field> fields;
-    Status status;
-    bool lost = false;
-    waitForDriver([&] {
-        state = std::make_unique<RowCursor::State>(impl_->link);
-        if (!state->statement.valid()) {
-            status = Status::failure(odbc::diagnostics(SQL_HANDLE_DBC, state->link->dbc));
-            lost = odbc::connectionLost(SQL_HANDLE_DBC, state->link->dbc, state->link->dbc);
-            return;
-        }
-        odbc::WideArg text(sql);
-        {
-            const odbc::Running running(state->statement);
-            const SQLRETURN rc = SQLExecDirectW(state->statement.handle(), text.data(), SQL_NTS);
-            if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
-                status = state->statement.failure(QStringLiteral("the statement failed"));
-            else
-                status = odbc::describeColumns(state->statement, &fields);
-        }
-        if (!status.ok && !lost)
-            lost = odbc::connectionLost(SQL_HANDLE_STMT, state->statement.handle(), state->link->dbc);
-    });
+    // Owned by the call: one that does not stop when asked is left behind with its connection.
+    struct Opening {
+        std::unique_ptr<RowCursor::State> state;
+        QList<Field> fields;
+        Status status;
+        bool lost = false;
+    };
+    auto opening = std::make_shared<Opening>();
+    const std::shared_ptr<Link> link = impl_->link;
+    const bool returned = waitOnLink(
+        link,
+        [opening, link, sql] {
+            Opening& o = *opening;
+            o.state = std::make_unique<RowCursor::State>(link);
+            if (!o.state->statement.valid()) {
+                o.status = Status::failure(odbc::diagnostics(SQL_HANDLE_DBC, link->dbc));
+                o.lost = odbc::connectionLost(SQL_HANDLE_DBC, link->dbc, link->dbc);
+                return;
+            }
+            odbc::WideArg text(sql);
+            {
+                const odbc::Running running(o.state->statement);
+                const SQLRETURN rc = SQLExecDirectW(o.state->statement.handle(), text.data(), SQL_NTS);
+                if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
+                    o.status = o.state->statement.failure(QStringLiteral("the statement failed"));
+                else
+                    o.status = odbc::describeColumns(o.state->statement, &o.fields);
+            }
+            if (!o.status.ok && !o.lost)
+                o.lost = odbc::connectionLost(SQL_HANDLE_STMT, o.state->statement.handle(), link->dbc);
+        },
+        kNoTimeLimit);
+    if (!returned) {
+        impl_->release();
+        return stopIgnoredStatus();
+    }
+    std::unique_ptr<RowCursor::State> state = std::move(opening->state);
+    const Status status = opening->status;
     if (!status.ok) {
         // As for a plain query: a link found dropped closes the connection, once the
         // statement made on it is gone.
-        if (lost) {
+        if (opening->lost) {
             state.reset();
             impl_->release();
         }
         return status;
     }
+    QList<Field> fields = std::move(opening->fields);
     std::unique_ptr<RowCursor> cursor(new RowCursor(std::move(state)));
     cursor->fields_ = std::move(fields);
     // A statement without a result set (an update, say) has no rows to read.
