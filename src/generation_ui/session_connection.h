@@ -26,6 +26,8 @@ public:
     void setString(const QString& connectionString);
     // Opens the connection on the string. The status carries the driver's reason.
     platform::ado::Status open();
+    // A new Connect while open() waits: the wait ends at once (Connection::abandonOpen).
+    void abandonOpen() { db_cnx.abandonOpen(); }
     // Whether the connection is open: the one flag, judged by the connection's state, so a
     // lost link dropped or a failed open reads as not connected.
     bool connected() const;

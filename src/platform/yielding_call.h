@@ -40,6 +40,8 @@ bool runWhileYielding(std::function<void()> call, std::chrono::milliseconds limi
 
 // Whether a call given up at its limit is still running (inside a driver, most likely).
 bool callsLeftBehind();
+// Whether the main thread is waiting for a call now (its events are handled inside the wait).
+bool waitingForACall();
 
 // A call that keeps the main thread waiting longer than this is told to the notice.
 inline constexpr std::chrono::milliseconds kLongWait{1000};

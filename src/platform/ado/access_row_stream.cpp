@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <atomic>
+#include <mutex>
+#include <set>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -28,10 +30,21 @@ namespace
 
 std::atomic<qint64> stallLimitMs{kAccessStallLimit.count()};
 
+// The readers started and not yet waited for.
+std::mutex readersMutex;
+std::set<pid_t> liveReaders;
+
 // How often a wait looks at the clock (and drains the reader's warnings).
 constexpr int kPollSliceMs = 100;
 
 } // namespace
+
+void endAccessReaders()
+{
+    std::lock_guard lock(readersMutex);
+    for (const pid_t pid : liveReaders)
+        ::kill(pid, SIGKILL);
+}
 
 void setAccessStallLimit(std::chrono::milliseconds limit)
 {
@@ -92,6 +105,10 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     const rlimit noCore{0, 0};
     prlimit(pid, RLIMIT_CORE, &noCore, nullptr);
     stream->pid_ = pid;
+    {
+        std::lock_guard lock(readersMutex);
+        liveReaders.insert(pid);
+    }
     stream->answer_ = answer[0];
     stream->errors_ = errors[0];
     const QByteArray message = requestMessage(request);
@@ -133,6 +150,10 @@ AccessRowStream::~AccessRowStream()
 void AccessRowStream::stop()
 {
     if (pid_ > 0) {
+        {
+            std::lock_guard lock(readersMutex);
+            liveReaders.erase(pid_);
+        }
         ::kill(pid_, SIGKILL);
         while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
         }
@@ -239,8 +260,11 @@ Status AccessRowStream::failure(Wait why)
         else if (ended == 0)
             usleep(10000);
     }
-    if (ended == pid_)
+    if (ended == pid_) {
+        std::lock_guard lock(readersMutex);
+        liveReaders.erase(pid_);
         pid_ = -1;
+    }
     stop();
     if (ended > 0 && WIFSIGNALED(status))
         return Status::failure(

@@ -19,6 +19,10 @@ inline constexpr std::chrono::milliseconds kAccessStallLimit{10000};
 // The stall limit of the streams opened from now on (tests make it short).
 void setAccessStallLimit(std::chrono::milliseconds limit);
 
+// Ends every reader the program has started and not yet ended, without waiting: the
+// program is about to end, and a reader busy sorting would otherwise go on without it.
+void endAccessReaders();
+
 class AccessRowStream
 {
 public:

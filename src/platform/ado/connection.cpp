@@ -1,4 +1,5 @@
 #include "platform/ado/access_catalogue.h"
+#include "platform/ado/access_row_stream.h"
 #include "platform/ado/connection_impl.h"
 #include "platform/ado/row_cursor.h"
 #include "platform/yielding_call.h"
@@ -112,6 +113,7 @@ Link::~Link()
 {
     if (dbc == SQL_NULL_HDBC)
         return;
+    odbc::setCancellable(dbc, false);
     if (connected)
         SQLDisconnect(dbc);
     SQLFreeHandle(SQL_HANDLE_DBC, dbc);
@@ -206,6 +208,12 @@ Status onServerForAWhile(Connection::Impl& connection, std::chrono::milliseconds
 
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
 
+void stopEverythingAtTheEnd(std::chrono::milliseconds within)
+{
+    endAccessReaders();
+    odbc::cancelEveryCall(within);
+}
+
 Connection::~Connection() = default;
 
 Status driverConnect(SQLHDBC dbc, const QString& odbcString)
@@ -229,65 +237,96 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
     const std::chrono::milliseconds limit = impl_->catalogueLimit;
     *impl_ = Impl();
     impl_->catalogueLimit = limit;
-    QString odbcString = toOdbcConnectionString(connectionString);
-    auto link = std::make_shared<Link>();
-    Status status;
-    QString quote, dbmsName, driverName, catalog, openedWith;
-    UnquotedCase unquotedCase = UnquotedCase::AsWritten;
-    std::shared_ptr<const AccessCatalogue> accessCatalogue;
-    // The login timeout bounds the wait; the window stays live meanwhile.
-    runWhileYielding([&] {
-        status = readAccessCatalogueFirst(odbcString, &accessCatalogue);
-        if (!status.ok)
-            return;
-        SQLHENV env = odbc::environment();
-        if (env == SQL_NULL_HENV) {
-            status = Status::failure(QStringLiteral("the ODBC driver manager cannot be initialised"));
-            return;
-        }
-        if (!odbc::succeeded(SQLAllocHandle(SQL_HANDLE_DBC, env, &link->dbc))) {
-            link->dbc = SQL_NULL_HDBC;
-            status = Status::failure(odbc::diagnostics(SQL_HANDLE_ENV, env));
-            return;
-        }
-        SQLSetConnectAttr(link->dbc, SQL_ATTR_LOGIN_TIMEOUT,
-                          reinterpret_cast<SQLPOINTER>(SQLULEN(loginTimeoutSeconds)), 0);
-        status = driverConnect(link->dbc, odbcString);
-        // The driver is known only once connected: one that needs asking to read results
-        // on demand is connected again with its settings after the user's (the user's own
-        // setting of the same name comes first and wins).
-        if (status.ok && reading == ResultReading::OnDemand) {
-            const QString keywords = onDemandKeywords(readInfo(link->dbc, SQL_DRIVER_NAME));
-            if (!keywords.isEmpty()) {
-                SQLDisconnect(link->dbc);
-                if (!odbcString.trimmed().endsWith(QLatin1Char(';')))
-                    odbcString += QLatin1Char(';');
-                status = driverConnect(link->dbc, odbcString + keywords);
-            }
-        }
-        if (!status.ok)
-            return;
-        link->connected = true;
-        openedWith = odbcString;
-        quote = readIdentifierQuote(link->dbc);
-        unquotedCase = readUnquotedCase(link->dbc);
-        dbmsName = readInfo(link->dbc, SQL_DBMS_NAME);
-        driverName = readInfo(link->dbc, SQL_DRIVER_NAME);
-        catalog = readCurrentCatalog(link->dbc);
+    openAbandoned_ = false;
+    // Owned by the calls: a login left behind (the server froze, a new Connect came) goes on
+    // with what it needs, and its link is freed by the call once it returns.
+    struct Opening {
+        QString odbcString;
+        std::shared_ptr<Link> link = std::make_shared<Link>();
+        Status status;
+        QString quote, dbmsName, driverName, catalog;
+        UnquotedCase unquotedCase = UnquotedCase::AsWritten;
+        std::shared_ptr<const AccessCatalogue> accessCatalogue;
+    };
+    auto opening = std::make_shared<Opening>();
+    opening->odbcString = toOdbcConnectionString(connectionString);
+    // An Access file's catalogue is read by the helper, under limits of its own.
+    runWhileYielding([opening] {
+        opening->status = readAccessCatalogueFirst(opening->odbcString, &opening->accessCatalogue);
     });
-    if (status.ok) {
-        impl_->link = std::move(link);
-        impl_->identifierQuote = quote;
-        impl_->unquotedCase = unquotedCase;
-        impl_->dbmsName = dbmsName;
-        impl_->driverName = driverName;
-        impl_->traits = driverTraits(dbmsName, driverName);
-        impl_->catalog = catalog;
-        impl_->odbcString = openedWith;
-        if (impl_->traits.accessFile)
-            impl_->accessCatalogue = std::move(accessCatalogue);
+    if (!opening->status.ok)
+        return opening->status;
+    // The login timeout bounds the login; the limit bounds the whole open, the server's
+    // first answers after the login included. The window stays live meanwhile.
+    const bool answered = runWhileYielding(
+        [opening, reading] {
+            Opening& o = *opening;
+            Link& link = *o.link;
+            SQLHENV env = odbc::environment();
+            if (env == SQL_NULL_HENV) {
+                o.status = Status::failure(QStringLiteral("the ODBC driver manager cannot be initialised"));
+                return;
+            }
+            if (!odbc::succeeded(SQLAllocHandle(SQL_HANDLE_DBC, env, &link.dbc))) {
+                link.dbc = SQL_NULL_HDBC;
+                o.status = Status::failure(odbc::diagnostics(SQL_HANDLE_ENV, env));
+                return;
+            }
+            SQLSetConnectAttr(link.dbc, SQL_ATTR_LOGIN_TIMEOUT,
+                              reinterpret_cast<SQLPOINTER>(SQLULEN(loginTimeoutSeconds)), 0);
+            o.status = driverConnect(link.dbc, o.odbcString);
+            // The driver is known only once connected: one that needs asking to read results
+            // on demand is connected again with its settings after the user's (the user's own
+            // setting of the same name comes first and wins).
+            if (o.status.ok && reading == ResultReading::OnDemand) {
+                const QString keywords = onDemandKeywords(readInfo(link.dbc, SQL_DRIVER_NAME));
+                if (!keywords.isEmpty()) {
+                    SQLDisconnect(link.dbc);
+                    if (!o.odbcString.trimmed().endsWith(QLatin1Char(';')))
+                        o.odbcString += QLatin1Char(';');
+                    o.odbcString += keywords;
+                    o.status = driverConnect(link.dbc, o.odbcString);
+                }
+            }
+            if (!o.status.ok)
+                return;
+            link.connected = true;
+            o.quote = readIdentifierQuote(link.dbc);
+            o.unquotedCase = readUnquotedCase(link.dbc);
+            o.dbmsName = readInfo(link.dbc, SQL_DBMS_NAME);
+            o.driverName = readInfo(link.dbc, SQL_DRIVER_NAME);
+            o.catalog = readCurrentCatalog(link.dbc);
+        },
+        std::chrono::seconds(loginTimeoutSeconds), [this] { return openAbandoned_; });
+    if (!answered) {
+        Status given = Status::failure(
+            openAbandoned_
+                ? QStringLiteral("the connection was given up for another")
+                : QStringLiteral("the server did not answer within %1 s").arg(loginTimeoutSeconds));
+        given.unanswered = !openAbandoned_;
+        given.cancelled = openAbandoned_;
+        return given;
     }
-    return status;
+    const Opening& o = *opening;
+    if (o.status.ok) {
+        impl_->link = o.link;
+        impl_->identifierQuote = o.quote;
+        impl_->unquotedCase = o.unquotedCase;
+        impl_->dbmsName = o.dbmsName;
+        impl_->driverName = o.driverName;
+        impl_->traits = driverTraits(o.dbmsName, o.driverName);
+        odbc::setCancellable(o.link->dbc, impl_->traits.cancelsFromAnotherThread);
+        impl_->catalog = o.catalog;
+        impl_->odbcString = o.odbcString;
+        if (impl_->traits.accessFile)
+            impl_->accessCatalogue = o.accessCatalogue;
+    }
+    return o.status;
+}
+
+void Connection::abandonOpen()
+{
+    openAbandoned_ = true;
 }
 
 int Connection::state() const
@@ -361,7 +400,7 @@ void Connection::cancelRunning()
         return;
     // A call that does not stop within the grace has its connection given up (waitOnLink).
     impl_->link->stopAsked();
-    odbc::cancelRunning(impl_->link->dbc, impl_->traits.cancelsFromAnotherThread);
+    odbc::cancelRunning(impl_->link->dbc);
 }
 
 DataControl::DataControl() = default;

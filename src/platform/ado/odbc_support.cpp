@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -105,8 +106,32 @@ struct RunningCall {
 };
 std::mutex runningMutex;
 std::vector<RunningCall> runningCalls;
+std::set<SQLHDBC> cancellableConnections;
 quint64 lastSerial = 0;
+
+// Under runningMutex: stops the calls of `connection` (of every connection when null)
+// begun by `begunBy`.
+void stopCalls(SQLHDBC connection, quint64 begunBy)
+{
+    for (const RunningCall& call : runningCalls) {
+        if ((connection && call.connection != connection) || call.serial > begunBy)
+            continue;
+        if (call.stop)
+            call.stop();
+        else if (call.statement != SQL_NULL_HSTMT && cancellableConnections.count(call.connection))
+            SQLCancel(call.statement);
+    }
+}
 } // namespace
+
+void setCancellable(SQLHDBC connection, bool cancellable)
+{
+    std::lock_guard lock(runningMutex);
+    if (cancellable)
+        cancellableConnections.insert(connection);
+    else
+        cancellableConnections.erase(connection);
+}
 
 Running::Running(const Statement& statement)
     : connection_(statement.connection()), handle_(statement.handle())
@@ -132,7 +157,7 @@ Running::~Running()
         runningCalls.erase(found);
 }
 
-void cancelRunning(SQLHDBC connection, bool statements)
+void cancelRunning(SQLHDBC connection)
 {
     // The request may wait on the network (the driver connects to the server to send it):
     // it is sent from a thread of its own, one at a time, and the window goes on. Only the
@@ -145,21 +170,29 @@ void cancelRunning(SQLHDBC connection, bool statements)
         std::lock_guard lock(runningMutex);
         begunBy = lastSerial;
     }
-    std::thread([connection, begunBy, statements] {
+    std::thread([connection, begunBy] {
         {
             // Under the lock: a call that ends meanwhile waits here before its handle is freed.
             std::lock_guard lock(runningMutex);
-            for (const RunningCall& call : runningCalls) {
-                if (call.connection != connection || call.serial > begunBy)
-                    continue;
-                if (call.stop)
-                    call.stop();
-                else if (statements && call.statement != SQL_NULL_HSTMT)
-                    SQLCancel(call.statement);
-            }
+            stopCalls(connection, begunBy);
         }
         sending = false;
     }).detach();
+}
+
+void cancelEveryCall(std::chrono::milliseconds within)
+{
+    auto sent = std::make_shared<std::atomic<bool>>(false);
+    std::thread([sent] {
+        {
+            std::lock_guard lock(runningMutex);
+            stopCalls(SQL_NULL_HDBC, lastSerial);
+        }
+        *sent = true;
+    }).detach();
+    const auto until = std::chrono::steady_clock::now() + within;
+    while (!*sent && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 Status describeColumns(const Statement& statement, QList<Field>* fields)

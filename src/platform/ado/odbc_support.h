@@ -4,6 +4,7 @@
 
 #include "platform/ado/ado.h"
 
+#include <chrono>
 #include <functional>
 
 #include <sql.h>
@@ -95,11 +96,17 @@ private:
     quint64 serial_ = 0;
 };
 
+// Whether the driver of `connection` takes SQLCancel from another thread while a statement
+// runs (DriverTraits::cancelsFromAnotherThread); kept until the handle is freed.
+void setCancellable(SQLHDBC connection, bool cancellable);
+
 // Asks every call running on `connection` to stop: the driver's SQLCancel for a statement
-// (`statements`: for a driver that takes the request while the call runs on another
-// thread), the stop of a wait registered with one. Returns at once; a request still being
-// sent when this is called again takes the place of the new one.
-void cancelRunning(SQLHDBC connection, bool statements);
+// of a cancellable connection, the stop of a wait registered with one. Returns at once; a
+// request still being sent when this is called again takes the place of the new one.
+void cancelRunning(SQLHDBC connection);
+
+// The same for every call of the process, waiting up to `within` for the requests to go.
+void cancelEveryCall(std::chrono::milliseconds within);
 
 // Result-set columns, described with their ADO type codes.
 Status describeColumns(const Statement& statement, QList<Field>* fields);

@@ -35,6 +35,7 @@ Status readBlock(const std::shared_ptr<Link>& link, const QString& sql, QList<Fi
             return;
         }
         odbc::WideArg text(sql);
+        const odbc::Running running(statement);
         const SQLRETURN rc = SQLExecDirectW(statement.handle(), text.data(), SQL_NTS);
         if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
             status = statement.failure(QStringLiteral("the statement failed"));
@@ -62,6 +63,7 @@ Status readRowids(const std::shared_ptr<Link>& link, const QString& sql, std::ve
     runWhileYielding([&] {
         odbc::Statement statement(link->dbc);
         odbc::WideArg text(sql);
+        const odbc::Running running(statement);
         if (!statement.valid() ||
             !odbc::succeeded(SQLExecDirectW(statement.handle(), text.data(), SQL_NTS))) {
             status = statement.failure(QStringLiteral("the statement failed"));
