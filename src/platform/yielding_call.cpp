@@ -241,6 +241,11 @@ bool runWhileYielding(std::function<void()> call, std::chrono::milliseconds limi
     }
 }
 
+void runLater(std::function<void()> call)
+{
+    worker()->post(std::make_shared<Job>(std::move(call)));
+}
+
 bool callsLeftBehind()
 {
     return callsGivenUp.load() > 0;

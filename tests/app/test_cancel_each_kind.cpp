@@ -8,6 +8,7 @@
 #include "browser_window.h"
 #include "platform/ado/access_helper.h"
 #include "support/fixture_db.h"
+#include "support/pausable_pg.h"
 #include "support/temp_home.h"
 
 #include <QApplication>
@@ -269,6 +270,47 @@ private slots:
         QTest::mouseClick(b.ui->Command2, Qt::LeftButton);
         QCOMPARE(b.ui->nr->text(), nextCount);
         QCOMPARE(b.ui->ss2->model()->rowCount(), nextCount.toInt());
+    }
+
+    // A server frozen in the middle of a sort takes no request to stop: the connection is
+    // given up within the time, and the next action, once the server answers again, runs
+    // on a new one.
+    void frozenServerGivesUpItsConnection()
+    {
+        testsupport::PausablePg server;
+        if (!server.isRunning())
+            QSKIP("no PostgreSQL server can be started here");
+        const QString pg = testsupport::pgFixture(QStringLiteral("shop_pg.sql"));
+        QVERIFY(execOn(pg, "CREATE TABLE numbers AS SELECT i FROM generate_series(1, 500) i"));
+        Browser b;
+        QVERIFY(b.start(pg));
+        b.choose("numbers");
+        QTest::mouseClick(b.ui->Command2, Qt::LeftButton);
+        QCOMPARE(b.ui->nr->text(), QStringLiteral("500"));
+        b.ui->c->setText(QStringLiteral("i"));
+        QElapsedTimer sinceCancel;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (sinceCancel.isValid() || b.strip()->isHidden())
+                return;
+            QTest::mouseClick(b.cancel(), Qt::LeftButton);
+            sinceCancel.start();
+        });
+        poll.start(20);
+        server.pause();
+        QTest::mouseClick(b.ui->c_srt[0], Qt::LeftButton);
+        poll.stop();
+        QVERIFY(sinceCancel.isValid());
+        const qint64 took = sinceCancel.elapsed();
+        server.resume();
+        qInfo("PostgreSQL, frozen: from Cancel to a live window %lld ms", took);
+        QVERIFY2(took < kLiveWithinMs, qPrintable(QString::number(took)));
+        QCOMPARE(b.bar->currentMessage(), QStringLiteral("Sort cancelled; the grid is left empty."));
+        QVERIFY(!b.busy());
+        QVERIFY2(b.fixture.messages.isEmpty(), qPrintable(b.fixture.messages.join('|')));
+        QTest::mouseClick(b.ui->Command2, Qt::LeftButton);
+        QCOMPARE(b.ui->nr->text(), QStringLiteral("500"));
+        QCOMPARE(b.ui->ss2->model()->rowCount(), 500);
     }
 
     // A click on another browser button, or Connect, while the action stops is not lost:

@@ -103,24 +103,57 @@ struct RunningCall {
     SQLHSTMT statement; // SQL_NULL_HSTMT for a wait with a stop of its own
     std::function<void()> stop;
     quint64 serial; // in the order the calls began
+    // Held while a stop of the call is being sent: the call's end waits for it before its
+    // handle is freed.
+    std::shared_ptr<std::mutex> stopping;
+    bool cancellable; // the driver takes SQLCancel from another thread
 };
 std::mutex runningMutex;
 std::vector<RunningCall> runningCalls;
 std::set<SQLHDBC> cancellableConnections;
+// Connections a stop is being sent for: a request that waits on a server that does not
+// answer holds back only later requests for the same connection.
+std::set<SQLHDBC> sendingFor;
 quint64 lastSerial = 0;
 
-// Under runningMutex: stops the calls of `connection` (of every connection when null)
-// begun by `begunBy`.
+// Stops the calls of `connection` (of every connection when null) begun by `begunBy`. The
+// requests are sent outside the registry's lock: one that waits on the network holds up
+// neither the other calls' beginnings and ends nor the window.
 void stopCalls(SQLHDBC connection, quint64 begunBy)
 {
-    for (const RunningCall& call : runningCalls) {
-        if ((connection && call.connection != connection) || call.serial > begunBy)
-            continue;
-        if (call.stop)
-            call.stop();
-        else if (call.statement != SQL_NULL_HSTMT && cancellableConnections.count(call.connection))
-            SQLCancel(call.statement);
+    struct Stop {
+        RunningCall call;
+        std::unique_lock<std::mutex> held;
+    };
+    std::vector<Stop> stops;
+    {
+        std::lock_guard lock(runningMutex);
+        for (const RunningCall& call : runningCalls) {
+            if ((connection && call.connection != connection) || call.serial > begunBy)
+                continue;
+            // A call whose stop is being sent already is not asked twice at once.
+            std::unique_lock held(*call.stopping, std::try_to_lock);
+            if (held)
+                stops.push_back({call, std::move(held)});
+        }
     }
+    for (const Stop& stop : stops) {
+        if (stop.call.stop)
+            stop.call.stop();
+        else if (stop.call.statement != SQL_NULL_HSTMT && stop.call.cancellable)
+            SQLCancel(stop.call.statement);
+    }
+}
+
+// Registers the call; its serial.
+quint64 beginCall(RunningCall call)
+{
+    std::lock_guard lock(runningMutex);
+    call.serial = ++lastSerial;
+    call.cancellable = cancellableConnections.count(call.connection) > 0;
+    call.stopping = std::make_shared<std::mutex>();
+    runningCalls.push_back(std::move(call));
+    return lastSerial;
 }
 } // namespace
 
@@ -136,58 +169,59 @@ void setCancellable(SQLHDBC connection, bool cancellable)
 Running::Running(const Statement& statement)
     : connection_(statement.connection()), handle_(statement.handle())
 {
-    std::lock_guard lock(runningMutex);
-    serial_ = ++lastSerial;
-    runningCalls.push_back({connection_, handle_, {}, serial_});
+    serial_ = beginCall({connection_, handle_, {}, 0, {}, false});
 }
 
 Running::Running(SQLHDBC connection, std::function<void()> stop) : connection_(connection)
 {
-    std::lock_guard lock(runningMutex);
-    serial_ = ++lastSerial;
-    runningCalls.push_back({connection_, SQL_NULL_HSTMT, std::move(stop), serial_});
+    serial_ = beginCall({connection_, SQL_NULL_HSTMT, std::move(stop), 0, {}, false});
 }
 
 Running::~Running()
 {
-    std::lock_guard lock(runningMutex);
-    const auto found = std::find_if(runningCalls.begin(), runningCalls.end(),
-                                    [this](const RunningCall& call) { return call.serial == serial_; });
-    if (found != runningCalls.end())
+    std::shared_ptr<std::mutex> stopping;
+    {
+        std::lock_guard lock(runningMutex);
+        const auto found = std::find_if(runningCalls.begin(), runningCalls.end(),
+                                        [this](const RunningCall& call) { return call.serial == serial_; });
+        if (found == runningCalls.end())
+            return;
+        stopping = found->stopping;
         runningCalls.erase(found);
+    }
+    // A stop being sent for this call ends before the call's handle may go.
+    const std::lock_guard waited(*stopping);
 }
 
 void cancelRunning(SQLHDBC connection)
 {
     // The request may wait on the network (the driver connects to the server to send it):
-    // it is sent from a thread of its own, one at a time, and the window goes on. Only the
-    // calls begun by now are stopped, never one that a later action begins.
-    static std::atomic<bool> sending{false};
-    if (sending.exchange(true))
-        return;
+    // it is sent from a thread of its own, one at a time for a connection, and the window
+    // goes on. Only the calls begun by now are stopped, never one that a later action begins.
     quint64 begunBy = 0;
     {
         std::lock_guard lock(runningMutex);
+        if (!sendingFor.insert(connection).second)
+            return;
         begunBy = lastSerial;
     }
     std::thread([connection, begunBy] {
-        {
-            // Under the lock: a call that ends meanwhile waits here before its handle is freed.
-            std::lock_guard lock(runningMutex);
-            stopCalls(connection, begunBy);
-        }
-        sending = false;
+        stopCalls(connection, begunBy);
+        std::lock_guard lock(runningMutex);
+        sendingFor.erase(connection);
     }).detach();
 }
 
 void cancelEveryCall(std::chrono::milliseconds within)
 {
     auto sent = std::make_shared<std::atomic<bool>>(false);
-    std::thread([sent] {
-        {
-            std::lock_guard lock(runningMutex);
-            stopCalls(SQL_NULL_HDBC, lastSerial);
-        }
+    quint64 begunBy = 0;
+    {
+        std::lock_guard lock(runningMutex);
+        begunBy = lastSerial;
+    }
+    std::thread([sent, begunBy] {
+        stopCalls(SQL_NULL_HDBC, begunBy);
         *sent = true;
     }).detach();
     const auto until = std::chrono::steady_clock::now() + within;

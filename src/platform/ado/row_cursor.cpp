@@ -75,7 +75,19 @@ QStringList unpackedRow(const QString& text)
 
 RowCursor::RowCursor(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-RowCursor::~RowCursor() = default;
+// Freeing a statement may wait on the server (a declared cursor is closed there): it is
+// done on the worker thread, so that a server that stopped answering keeps no window
+// waiting; the call that comes next waits behind it, and can be given up.
+void RowCursor::letGo(std::unique_ptr<State> state)
+{
+    if (state)
+        runLater([state = std::shared_ptr<State>(std::move(state))] {});
+}
+
+RowCursor::~RowCursor()
+{
+    letGo(std::move(state_));
+}
 
 std::unique_ptr<RowCursor> RowCursor::withoutStatement()
 {
@@ -105,7 +117,7 @@ std::unique_ptr<RowCursor> RowCursor::fromSource(std::unique_ptr<RowSource> sour
 void RowCursor::finish()
 {
     atEnd_ = true;
-    state_.reset();
+    letGo(std::move(state_));
     derived_.reset();
     paused_.reset();
     source_.reset();
