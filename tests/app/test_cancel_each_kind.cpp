@@ -314,9 +314,16 @@ private slots:
     }
 
     // A click on another browser button, or Connect, while the action stops is not lost:
-    // it is said to follow, and runs once the action has stopped.
+    // it is said to follow, and acts once the action has stopped.
+    void clicksDuringCancelFollow_data()
+    {
+        QTest::addColumn<bool>("connect");
+        QTest::newRow("Open Table") << false;
+        QTest::newRow("Connect") << true;
+    }
     void clicksDuringCancelFollow()
     {
+        QFETCH(bool, connect);
         if (!have("MariaDB"))
             QSKIP("no MariaDB server here");
         Browser b;
@@ -324,17 +331,22 @@ private slots:
         b.choose("sleepy");
         b.ui->c->setText(QStringLiteral("i"));
         QStringList said;
-        connect(b.bar, &QStatusBar::messageChanged, b.bar, [&](const QString& text) { said << text; });
+        QObject::connect(b.bar, &QStatusBar::messageChanged, b.bar,
+                         [&](const QString& text) { said << text; });
         bool cancelled = false;
         QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             if (cancelled || b.strip()->isHidden())
                 return;
             cancelled = true;
             QTest::mouseClick(b.cancel(), Qt::LeftButton);
-            // Clicked while the sort stops: open the table of numbers instead.
-            b.choose("numbers");
-            QTest::mouseClick(b.ui->Command2, Qt::LeftButton);
+            if (connect) {
+                b.ui->t->clear();
+                b.fixture.find<QPushButton>(QStringLiteral("Command13"))->click();
+            } else {
+                b.choose("numbers");
+                QTest::mouseClick(b.ui->Command2, Qt::LeftButton);
+            }
         });
         poll.start(20);
         QTest::mouseClick(b.ui->c_srt[0], Qt::LeftButton);
@@ -342,9 +354,16 @@ private slots:
         QVERIFY(cancelled);
         QVERIFY2(said.contains("Cancelling: what you asked for follows once the last action has stopped."),
                  qPrintable(said.join('|')));
-        QTRY_COMPARE(b.ui->nr->text(), QStringLiteral("500"));
-        QCOMPARE(b.ui->ss2->model()->rowCount(), 500);
-        QVERIFY(!b.busy());
+        if (connect) {
+            // Connected again: the catalogue read filled the table list anew.
+            QTRY_VERIFY(!b.ui->t->findItems("numbers", Qt::MatchExactly).isEmpty());
+            QVERIFY(b.fixture.window().connection().connected());
+        } else {
+            QTRY_COMPARE(b.ui->nr->text(), QStringLiteral("500"));
+            QCOMPARE(b.ui->ss2->model()->rowCount(), 500);
+        }
+        QTRY_VERIFY(!b.busy());
+        QVERIFY2(b.fixture.messages.isEmpty(), qPrintable(b.fixture.messages.join('|')));
     }
 
     // Closing the window while the work runs ends the process, and what it held with it.

@@ -289,7 +289,8 @@ public:
     QString tableInSql(const QString& table);
     // A column name likewise (columnInSql).
     QString columnInSql(const QString& column);
-    // Connection::cancelRunning on the control's own connection.
+    // Connection::cancelRunning on the control's own connection, and on the second one that
+    // opens a cursor of its own (openCursor, openCursorAt) while it does.
     void cancelRunning();
     // Connection::describeAhead, over the control's own connection.
     Status describeAhead(const QStringList& queries, QHash<QString, QList<Field>>* out);
@@ -320,6 +321,8 @@ private:
     QString openedWith_;
     std::optional<Status> openFailure_;
     bool closedOnPurpose_ = false;
+    // The connection of onOwnConnection while its work runs.
+    Connection* ownInUse_ = nullptr;
 };
 
 // The program is about to end: ends every Access reader and asks every statement still

@@ -113,7 +113,7 @@ Link::~Link()
 {
     if (dbc == SQL_NULL_HDBC)
         return;
-    odbc::setCancellable(dbc, false);
+    odbc::setStopRequest(dbc, {});
     if (connected)
         SQLDisconnect(dbc);
     SQLFreeHandle(SQL_HANDLE_DBC, dbc);
@@ -206,6 +206,40 @@ Status onServerForAWhile(Connection::Impl& connection, std::chrono::milliseconds
     return status;
 }
 
+namespace
+{
+
+// KILL QUERY of the server's connection `session`, sent from a connection of its own.
+void killQuery(const QString& odbcString, const QString& session)
+{
+    Link killer;
+    if (!odbc::succeeded(SQLAllocHandle(SQL_HANDLE_DBC, odbc::environment(), &killer.dbc))) {
+        killer.dbc = SQL_NULL_HDBC;
+        return;
+    }
+    SQLSetConnectAttr(killer.dbc, SQL_ATTR_LOGIN_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(SQLULEN(loginTimeoutSeconds)), 0);
+    if (!driverConnect(killer.dbc, odbcString).ok)
+        return;
+    killer.connected = true;
+    Recordset none;
+    bool lost = false;
+    // A query that ended meanwhile leaves nothing to kill: the failure says only that.
+    static_cast<void>(runStatement(killer.dbc, QStringLiteral("KILL QUERY ") + session, false, &none, &lost));
+}
+
+// How the statements of a connection just opened are stopped on request.
+void setStopRequest(const Link& link, const DriverTraits& traits, const QString& odbcString,
+                    const QString& session)
+{
+    if (traits.cancelsFromAnotherThread)
+        odbc::setStopRequest(link.dbc, [](SQLHSTMT statement) { SQLCancel(statement); });
+    else if (traits.killsQuery && !session.isEmpty())
+        odbc::setStopRequest(link.dbc, [odbcString, session](SQLHSTMT) { killQuery(odbcString, session); });
+}
+
+} // namespace
+
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
 
 void stopEverythingAtTheEnd(std::chrono::milliseconds within)
@@ -245,6 +279,7 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
         std::shared_ptr<Link> link = std::make_shared<Link>();
         Status status;
         QString quote, dbmsName, driverName, catalog;
+        QString serverSession; // the id KILL QUERY takes, where the server has it
         UnquotedCase unquotedCase = UnquotedCase::AsWritten;
         std::shared_ptr<const AccessCatalogue> accessCatalogue;
     };
@@ -296,6 +331,13 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
             o.dbmsName = readInfo(link.dbc, SQL_DBMS_NAME);
             o.driverName = readInfo(link.dbc, SQL_DRIVER_NAME);
             o.catalog = readCurrentCatalog(link.dbc);
+            if (driverTraits(o.dbmsName, o.driverName).killsQuery) {
+                Recordset id;
+                bool lost = false;
+                if (runStatement(link.dbc, QStringLiteral("SELECT CONNECTION_ID()"), false, &id, &lost).ok &&
+                    !id.eof())
+                    o.serverSession = id.value(0);
+            }
         },
         std::chrono::seconds(loginTimeoutSeconds), [this] { return openAbandoned_; });
     if (!answered) {
@@ -315,7 +357,7 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
         impl_->dbmsName = o.dbmsName;
         impl_->driverName = o.driverName;
         impl_->traits = driverTraits(o.dbmsName, o.driverName);
-        odbc::setCancellable(o.link->dbc, impl_->traits.cancelsFromAnotherThread);
+        setStopRequest(*o.link, impl_->traits, o.odbcString, o.serverSession);
         impl_->catalog = o.catalog;
         impl_->odbcString = o.odbcString;
         if (impl_->traits.accessFile)
@@ -537,7 +579,10 @@ Status DataControl::onOwnConnection(const std::function<Status(Connection&)>& wo
     const Status ownOpened = own.open(string, ResultReading::OnDemand);
     if (!ownOpened.ok)
         return ownOpened;
-    return work(own);
+    ownInUse_ = &own;
+    const Status status = work(own);
+    ownInUse_ = nullptr;
+    return status;
 }
 
 Status DataControl::openCursor(std::unique_ptr<RowCursor>* out)
@@ -573,6 +618,8 @@ void DataControl::cancelRunning()
 {
     if (connection_)
         connection_->cancelRunning();
+    if (ownInUse_)
+        ownInUse_->cancelRunning();
 }
 
 Status DataControl::describeAhead(const QStringList& queries, QHash<QString, QList<Field>>* out)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -106,11 +107,11 @@ struct RunningCall {
     // Held while a stop of the call is being sent: the call's end waits for it before its
     // handle is freed.
     std::shared_ptr<std::mutex> stopping;
-    bool cancellable; // the driver takes SQLCancel from another thread
+    StopRequest request; // the connection's, as the call began
 };
 std::mutex runningMutex;
 std::vector<RunningCall> runningCalls;
-std::set<SQLHDBC> cancellableConnections;
+std::map<SQLHDBC, StopRequest> stopRequests;
 // Connections a stop is being sent for: a request that waits on a server that does not
 // answer holds back only later requests for the same connection.
 std::set<SQLHDBC> sendingFor;
@@ -140,8 +141,8 @@ void stopCalls(SQLHDBC connection, quint64 begunBy)
     for (const Stop& stop : stops) {
         if (stop.call.stop)
             stop.call.stop();
-        else if (stop.call.statement != SQL_NULL_HSTMT && stop.call.cancellable)
-            SQLCancel(stop.call.statement);
+        else if (stop.call.statement != SQL_NULL_HSTMT && stop.call.request)
+            stop.call.request(stop.call.statement);
     }
 }
 
@@ -150,31 +151,33 @@ quint64 beginCall(RunningCall call)
 {
     std::lock_guard lock(runningMutex);
     call.serial = ++lastSerial;
-    call.cancellable = cancellableConnections.count(call.connection) > 0;
+    const auto request = stopRequests.find(call.connection);
+    if (request != stopRequests.end())
+        call.request = request->second;
     call.stopping = std::make_shared<std::mutex>();
     runningCalls.push_back(std::move(call));
     return lastSerial;
 }
 } // namespace
 
-void setCancellable(SQLHDBC connection, bool cancellable)
+void setStopRequest(SQLHDBC connection, StopRequest request)
 {
     std::lock_guard lock(runningMutex);
-    if (cancellable)
-        cancellableConnections.insert(connection);
+    if (request)
+        stopRequests[connection] = std::move(request);
     else
-        cancellableConnections.erase(connection);
+        stopRequests.erase(connection);
 }
 
 Running::Running(const Statement& statement)
     : connection_(statement.connection()), handle_(statement.handle())
 {
-    serial_ = beginCall({connection_, handle_, {}, 0, {}, false});
+    serial_ = beginCall({connection_, handle_, {}, 0, {}, {}});
 }
 
 Running::Running(SQLHDBC connection, std::function<void()> stop) : connection_(connection)
 {
-    serial_ = beginCall({connection_, SQL_NULL_HSTMT, std::move(stop), 0, {}, false});
+    serial_ = beginCall({connection_, SQL_NULL_HSTMT, std::move(stop), 0, {}, {}});
 }
 
 Running::~Running()

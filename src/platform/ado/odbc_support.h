@@ -96,12 +96,15 @@ private:
     quint64 serial_ = 0;
 };
 
-// Whether the driver of `connection` takes SQLCancel from another thread while a statement
-// runs (DriverTraits::cancelsFromAnotherThread); kept until the handle is freed.
-void setCancellable(SQLHDBC connection, bool cancellable);
+// How a statement running on a connection is asked to stop from another thread: SQLCancel
+// for a driver that takes it while the call runs, a request of the program's own for
+// another. Empty: it is not.
+using StopRequest = std::function<void(SQLHSTMT)>;
+// The request for the statements of `connection`; kept until the handle is freed.
+void setStopRequest(SQLHDBC connection, StopRequest request);
 
-// Asks every call running on `connection` to stop: the driver's SQLCancel for a statement
-// of a cancellable connection, the stop of a wait registered with one. Returns at once; a
+// Asks every call running on `connection` to stop: its statement through the connection's
+// stop request, a wait registered with a stop of its own through that stop. Returns at once; a
 // request still being sent when this is called again takes the place of the new one.
 void cancelRunning(SQLHDBC connection);
 
