@@ -6,13 +6,13 @@
 
 #include "browser/work_progress.h"
 #include "browser_window.h"
+#include "closing_child.h"
 #include "platform/ado/access_helper.h"
 #include "support/fixture_db.h"
 #include "support/pausable_pg.h"
 #include "support/temp_home.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,7 +22,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <signal.h>
 
 namespace
@@ -67,8 +66,7 @@ int closeWhileWorking(int argc, char** argv)
         if (page->findChild<QWidget*>(QStringLiteral("workProgress"))->isHidden())
             return;
         poll.stop();
-        std::printf("closing %lld\n", QDateTime::currentMSecsSinceEpoch());
-        std::fflush(stdout);
+        sayClosing();
         w.close();
     });
     poll.start(20);
@@ -92,6 +90,22 @@ class CancelEachKindTest : public QObject
 
     struct Browser : BrowserWindow {
         bool start(const QString& cnx) { return connectTo(cnx); }
+        // Clicks `button` and Cancel once the strip shows; the milliseconds from Cancel to
+        // the click's return, the window free again (-1: the strip never showed).
+        qint64 cancelOnceShown(QPushButton* button)
+        {
+            QElapsedTimer sinceCancel;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (sinceCancel.isValid() || strip()->isHidden())
+                    return;
+                QTest::mouseClick(cancel(), Qt::LeftButton);
+                sinceCancel.start();
+            });
+            poll.start(20);
+            QTest::mouseClick(button, Qt::LeftButton);
+            return sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+        }
     };
 
     QString cnx(const QString& kind) const
@@ -119,6 +133,20 @@ class CancelEachKindTest : public QObject
         if (!db.open(cnx).ok || !db.query(sql, &rows).ok)
             return "?";
         return rows.value(0);
+    }
+
+    // The reader that stood in, started last, is gone.
+    bool readerEnded() const
+    {
+        QFile pidFile(readerPid_);
+        const int pid = pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toInt() : 0;
+        if (pid <= 0)
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (::kill(pid, 0) == 0 && waited.elapsed() < 5000)
+            QTest::qWait(20);
+        return ::kill(pid, 0) != 0;
     }
 
     void readerStandsIn(bool on)
@@ -239,23 +267,13 @@ private slots:
             QVERIFY(holder.open(mariadb_).ok);
             QVERIFY(holder.query("LOCK TABLES numbers WRITE", &none).ok);
         }
+        QFile::remove(readerPid_);
         readerStandsIn(kind == "Access");
         const auto restore = qScopeGuard([this] { readerStandsIn(false); });
         b.choose(table);
         b.ui->c->setText(QStringLiteral("i"));
-        QElapsedTimer sinceCancel;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            if (sinceCancel.isValid() || b.strip()->isHidden())
-                return;
-            QTest::mouseClick(b.cancel(), Qt::LeftButton);
-            sinceCancel.start();
-        });
-        poll.start(20);
-        QTest::mouseClick(b.page->findChild<QPushButton*>(button), Qt::LeftButton);
-        poll.stop();
-        QVERIFY(sinceCancel.isValid());
-        const qint64 took = sinceCancel.elapsed();
+        const qint64 took = b.cancelOnceShown(b.page->findChild<QPushButton*>(button));
+        QVERIFY(took >= 0);
         qInfo("%s: from Cancel to a live window %lld ms", qPrintable(kind), took);
         QVERIFY2(took < kLiveWithinMs, qPrintable(QString::number(took)));
         QCOMPARE(b.bar->currentMessage(), said);
@@ -263,6 +281,8 @@ private slots:
         QVERIFY2(b.fixture.messages.isEmpty(), qPrintable(b.fixture.messages.join('|')));
         if (kind == "PostgreSQL" || kind == "MariaDB")
             QTRY_COMPARE(runningOnServer(kind, cnx(kind)), QStringLiteral("0"));
+        if (kind == "Access")
+            QVERIFY(readerEnded());
         holder.close();
         readerStandsIn(false);
         // The next action runs as usual.
@@ -288,21 +308,10 @@ private slots:
         QTest::mouseClick(b.ui->Command2, Qt::LeftButton);
         QCOMPARE(b.ui->nr->text(), QStringLiteral("500"));
         b.ui->c->setText(QStringLiteral("i"));
-        QElapsedTimer sinceCancel;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            if (sinceCancel.isValid() || b.strip()->isHidden())
-                return;
-            QTest::mouseClick(b.cancel(), Qt::LeftButton);
-            sinceCancel.start();
-        });
-        poll.start(20);
         server.pause();
-        QTest::mouseClick(b.ui->c_srt[0], Qt::LeftButton);
-        poll.stop();
-        QVERIFY(sinceCancel.isValid());
-        const qint64 took = sinceCancel.elapsed();
+        const qint64 took = b.cancelOnceShown(b.ui->c_srt[0]);
         server.resume();
+        QVERIFY(took >= 0);
         qInfo("PostgreSQL, frozen: from Cancel to a live window %lld ms", took);
         QVERIFY2(took < kLiveWithinMs, qPrintable(QString::number(took)));
         QCOMPARE(b.bar->currentMessage(), QStringLiteral("Sort cancelled; the grid is left empty."));
@@ -394,24 +403,15 @@ private slots:
             QSKIP("no server of this kind here");
         QFile::remove(readerPid_);
         testsupport::TempHome home;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment;
         environment.insert(QString::fromLatin1(kCloseVariable), cnx(kind));
         environment.insert("QUILLMERE_TEST_CLOSE_TABLE", table);
         environment.insert("QUILLMERE_TEST_CLOSE_BUTTON", button);
         if (kind == "Access")
             environment.insert("QUILLMERE_ACCESS_READER", silentReader_);
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForFinished(60000));
-        const qint64 ended = QDateTime::currentMSecsSinceEpoch();
-        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() == 0, qPrintable(out + child.readAllStandardError()));
-        const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
-        QVERIFY2(!lines.isEmpty() && lines.last().startsWith("closing "), qPrintable(out));
-        const qint64 took = ended - lines.last().mid(8).toLongLong();
+        QString why;
+        const qint64 took = closeToEndMs(environment, 60000, &why);
+        QVERIFY2(took >= 0, qPrintable(why));
         qInfo("%s: from the window's close to the process's end %lld ms", qPrintable(kind), took);
         QVERIFY2(took < kEndedWithinMs, qPrintable(QString::number(took)));
         if (kind == "SQLite") {
@@ -421,13 +421,8 @@ private slots:
         }
         if (kind == "PostgreSQL" || kind == "MariaDB")
             QTRY_COMPARE_WITH_TIMEOUT(runningOnServer(kind, cnx(kind)), QStringLiteral("0"), 10000);
-        if (kind == "Access") {
-            QFile pidFile(readerPid_);
-            QVERIFY(pidFile.open(QIODevice::ReadOnly));
-            const int pid = pidFile.readAll().trimmed().toInt();
-            QVERIFY(pid > 0);
-            QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 5000);
-        }
+        if (kind == "Access")
+            QVERIFY(readerEnded());
     }
 };
 

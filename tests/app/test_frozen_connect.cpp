@@ -5,13 +5,13 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "closing_child.h"
 #include "support/fixture_db.h"
 #include "support/page_controls.h"
 #include "support/temp_home.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,7 +19,6 @@
 #include <QTimer>
 
 #include <atomic>
-#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -184,8 +183,7 @@ int closeWhileConnectWaits(int argc, char** argv)
     cp.ocnx->setEditText(qEnvironmentVariable(kCloseVariable));
     QTimer::singleShot(0, &w, [&] { cp.Command13->click(); });
     QTimer::singleShot(1000, &w, [&] {
-        std::printf("closing %lld\n", QDateTime::currentMSecsSinceEpoch());
-        std::fflush(stdout);
+        sayClosing();
         w.close();
     });
     program.afterEventLoop(application.exec());
@@ -282,19 +280,11 @@ private slots:
     {
         FreezingProxy proxy(pgPort_);
         testsupport::TempHome home;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment;
         environment.insert(QString::fromLatin1(kCloseVariable), throughPort(pg_, proxy.port()));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForFinished(30000));
-        const qint64 ended = QDateTime::currentMSecsSinceEpoch();
-        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() == 0, qPrintable(out));
-        QVERIFY2(out.startsWith("closing "), qPrintable(out));
-        const qint64 took = ended - out.mid(8).trimmed().toLongLong();
+        QString why;
+        const qint64 took = closeToEndMs(environment, 30000, &why);
+        QVERIFY2(took >= 0, qPrintable(why));
         qInfo("From the window's close to the process's end %lld ms", took);
         QVERIFY2(took < 5000, qPrintable(QString::number(took)));
         QVERIFY(proxy.frozen() > 0);

@@ -77,12 +77,13 @@ Status runStatement(SQLHDBC dbc, const QString& sql, bool fieldsOnly, Recordset*
     };
     if (!statement.valid())
         return failedWith(statement.failure(QStringLiteral("the statement could not be made")));
-    const odbc::Running running(statement);
     odbc::WideArg text(sql);
     // Column discovery only prepares and describes: no row is fetched, and on most
     // drivers the statement is not even run.
-    const SQLRETURN rc = fieldsOnly ? SQLPrepareW(statement.handle(), text.data(), SQL_NTS)
-                                    : SQLExecDirectW(statement.handle(), text.data(), SQL_NTS);
+    const SQLRETURN rc = odbc::run(statement, [&] {
+        return fieldsOnly ? SQLPrepareW(statement.handle(), text.data(), SQL_NTS)
+                          : SQLExecDirectW(statement.handle(), text.data(), SQL_NTS);
+    });
     if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
         return failedWith(statement.failure(QStringLiteral("the statement failed")));
     QList<Field> fields;

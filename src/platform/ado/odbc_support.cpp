@@ -108,6 +108,7 @@ struct RunningCall {
     // handle is freed.
     std::shared_ptr<std::mutex> stopping;
     StopRequest request; // the connection's, as the call began
+    std::chrono::steady_clock::time_point started;
 };
 std::mutex runningMutex;
 std::vector<RunningCall> runningCalls;
@@ -117,11 +118,17 @@ std::map<SQLHDBC, StopRequest> stopRequests;
 std::set<SQLHDBC> sendingFor;
 quint64 lastSerial = 0;
 
+// A statement's call is asked to stop once it has run this long: a call that returns within
+// moments needs no stop, and a stop landing as a call hands its row over is what some drivers
+// (SQLite's) do not survive. A call still running is asked again with the next request.
+constexpr std::chrono::milliseconds kSettledFor{50};
+
 // Stops the calls of `connection` (of every connection when null) begun by `begunBy`. The
 // requests are sent outside the registry's lock: one that waits on the network holds up
 // neither the other calls' beginnings and ends nor the window.
-void stopCalls(SQLHDBC connection, quint64 begunBy)
+void stopCalls(SQLHDBC connection, quint64 begunBy, bool settledOnly = true)
 {
+    const auto settled = std::chrono::steady_clock::now() - kSettledFor;
     struct Stop {
         RunningCall call;
         std::unique_lock<std::mutex> held;
@@ -130,7 +137,8 @@ void stopCalls(SQLHDBC connection, quint64 begunBy)
     {
         std::lock_guard lock(runningMutex);
         for (const RunningCall& call : runningCalls) {
-            if ((connection && call.connection != connection) || call.serial > begunBy)
+            if ((connection && call.connection != connection) || call.serial > begunBy ||
+                (settledOnly && !call.stop && call.started > settled))
                 continue;
             // A call whose stop is being sent already is not asked twice at once.
             std::unique_lock held(*call.stopping, std::try_to_lock);
@@ -155,6 +163,7 @@ quint64 beginCall(RunningCall call)
     if (request != stopRequests.end())
         call.request = request->second;
     call.stopping = std::make_shared<std::mutex>();
+    call.started = std::chrono::steady_clock::now();
     runningCalls.push_back(std::move(call));
     return lastSerial;
 }
@@ -172,12 +181,12 @@ void setStopRequest(SQLHDBC connection, StopRequest request)
 Running::Running(const Statement& statement)
     : connection_(statement.connection()), handle_(statement.handle())
 {
-    serial_ = beginCall({connection_, handle_, {}, 0, {}, {}});
+    serial_ = beginCall({connection_, handle_, {}, 0, {}, {}, {}});
 }
 
 Running::Running(SQLHDBC connection, std::function<void()> stop) : connection_(connection)
 {
-    serial_ = beginCall({connection_, SQL_NULL_HSTMT, std::move(stop), 0, {}, {}});
+    serial_ = beginCall({connection_, SQL_NULL_HSTMT, std::move(stop), 0, {}, {}, {}});
 }
 
 Running::~Running()
@@ -224,7 +233,7 @@ void cancelEveryCall(std::chrono::milliseconds within)
         begunBy = lastSerial;
     }
     std::thread([sent, begunBy] {
-        stopCalls(SQL_NULL_HDBC, begunBy);
+        stopCalls(SQL_NULL_HDBC, begunBy, false);
         *sent = true;
     }).detach();
     const auto until = std::chrono::steady_clock::now() + within;
@@ -334,7 +343,7 @@ bool readBinary(SQLHSTMT statement, SQLUSMALLINT column, QString* value)
 Status fetchRow(const Statement& statement, const QList<Field>& fields, QStringList* row, bool* end)
 {
     row->clear();
-    const SQLRETURN rc = SQLFetch(statement.handle());
+    const SQLRETURN rc = run(statement, [&] { return SQLFetch(statement.handle()); });
     *end = rc == SQL_NO_DATA;
     if (*end)
         return {};

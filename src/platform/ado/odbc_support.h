@@ -76,9 +76,11 @@ private:
     SQLHSTMT handle_ = SQL_NULL_HSTMT;
 };
 
-// A statement's call that may wait on the server (running it, fetching from it), open while
+// A statement's call that may wait on the server (running it, fetching a row), open while
 // it lasts to a stop asked from another thread: the handle stays registered, and so is not
-// freed, until the call is over.
+// freed, until the call is over. It spans the one driver call: the call that follows waits
+// for a stop being sent, so a stop (which some drivers carry out as a close) never runs
+// beside another call of the statement.
 class Running
 {
 public:
@@ -102,6 +104,13 @@ private:
 using StopRequest = std::function<void(SQLHSTMT)>;
 // The request for the statements of `connection`; kept until the handle is freed.
 void setStopRequest(SQLHDBC connection, StopRequest request);
+
+// One driver call of `statement`, open to a stop while it lasts.
+template <class Call> SQLRETURN run(const Statement& statement, Call call)
+{
+    const Running running(statement);
+    return call();
+}
 
 // Asks every call running on `connection` to stop: its statement through the connection's
 // stop request, a wait registered with a stop of its own through that stop. Returns at once; a

@@ -207,17 +207,13 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
         return status;
     }
     waitForDriver([&] {
-        // The statement is freed at its end only once no stop can be asked of it.
         Status failed;
         bool ended = false;
-        {
-            const odbc::Running running(state_->statement);
-            for (int n = 0; n < count && failed.ok && !ended; ++n) {
-                QStringList row;
-                failed = odbc::fetchRow(state_->statement, fields_, &row, &ended);
-                if (failed.ok && !ended)
-                    rows->append(std::move(row));
-            }
+        for (int n = 0; n < count && failed.ok && !ended; ++n) {
+            QStringList row;
+            failed = odbc::fetchRow(state_->statement, fields_, &row, &ended);
+            if (failed.ok && !ended)
+                rows->append(std::move(row));
         }
         if (!failed.ok)
             failedWith(&status, failed);
@@ -243,11 +239,8 @@ Status RowCursor::readToEnd(qint64* read)
     Status status;
     waitForDriver([&] {
         SQLRETURN rc = SQL_SUCCESS;
-        {
-            const odbc::Running running(state_->statement);
-            while (odbc::succeeded(rc = SQLFetch(handle)))
-                ++*read;
-        }
+        while (odbc::succeeded(rc = odbc::run(state_->statement, [handle] { return SQLFetch(handle); })))
+            ++*read;
         if (rc == SQL_NO_DATA)
             finish();
         else
@@ -290,14 +283,13 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
                 return;
             }
             odbc::WideArg text(sql);
-            {
-                const odbc::Running running(o.state->statement);
-                const SQLRETURN rc = SQLExecDirectW(o.state->statement.handle(), text.data(), SQL_NTS);
-                if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
-                    o.status = o.state->statement.failure(QStringLiteral("the statement failed"));
-                else
-                    o.status = odbc::describeColumns(o.state->statement, &o.fields);
-            }
+            const odbc::Statement& statement = o.state->statement;
+            const SQLRETURN rc = odbc::run(
+                statement, [&] { return SQLExecDirectW(statement.handle(), text.data(), SQL_NTS); });
+            if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
+                o.status = statement.failure(QStringLiteral("the statement failed"));
+            else
+                o.status = odbc::describeColumns(statement, &o.fields);
             if (!o.status.ok && !o.lost)
                 o.lost = odbc::connectionLost(SQL_HANDLE_STMT, o.state->statement.handle(), link->dbc);
         },
