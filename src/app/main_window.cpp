@@ -368,7 +368,7 @@ void MainWindow::connectAfterBusyAction(const connection::KindValues& values)
 {
     if (connecting_) {
         pendingConnect_ = [this, values] { connectKind(values); };
-        connection().abandonOpen();
+        connection().abandonConnect();
     } else if (dataBrowser->cancelling()) {
         dataBrowser->followCancelledAction([this, values] { connectKind(values); });
     }
