@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "closing_child.h"
 #include "support/fixture_db.h"
+#include "support/loopback_listener.h"
 #include "support/page_controls.h"
 #include "support/temp_home.h"
 
@@ -41,17 +42,8 @@ constexpr qint64 kLeewayMs = 3000;
 class FreezingProxy
 {
 public:
-    explicit FreezingProxy(quint16 target) : target_(target)
+    explicit FreezingProxy(quint16 target) : target_(target), listener_(testsupport::listenOnLoopback(&port_))
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-            ::listen(listener_, 8) == 0 &&
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { run(); });
     }
     ~FreezingProxy()
@@ -153,8 +145,8 @@ private:
     }
 
     quint16 target_;
-    int listener_ = -1;
     quint16 port_ = 0;
+    int listener_ = -1;
     std::atomic<bool> stop_{false};
     std::atomic<int> frozen_{0};
     std::vector<Pair> pairs_;
