@@ -1,7 +1,7 @@
 #pragma once
 // Run by the reader of Access files: a statement of any form other than the browser's reads
 // of a table, run by MDBTools' SQL engine as the MDBTools driver runs it, its columns
-// described with the catalogue's type codes, its rows written as frames (access_row_wire.h).
+// described with the catalogue's type codes, its rows written as frames (access_wire.h).
 
 #include "platform/ado/access_wire.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Run by the reader of Access files (quillmere-access-reader): a table's rows read with
 // MDBTools' library page by page, as mdb-export reads them, and written as frames
-// (access_row_wire.h) as they come. The values are the texts the MDBTools driver gives for
+// (access_wire.h) as they come. The values are the texts the MDBTools driver gives for
 // them, with the file's own dates and characters where the driver's text is wrong
 // (access_stored_values.h), so the grid shows what it showed through the driver. The columns
 // carry the catalogue's type codes (access_catalogue_reader.h).

@@ -56,7 +56,9 @@ Status openStream(const Connection::Impl& connection, RowStreamRequest request,
     request.path = accessFileOf(connection.odbcString);
     auto stream = std::make_shared<std::unique_ptr<AccessRowStream>>();
     auto status = std::make_shared<Status>();
-    runWhileYielding([stream, status, request] { *status = AccessRowStream::open(request, stream.get()); });
+    void* owner = accessStopKey(connection);
+    runWhileYielding(
+        [stream, status, request, owner] { *status = AccessRowStream::open(request, stream.get(), owner); });
     if (!status->ok)
         return *status;
     QList<Field> fields = (*stream)->fields();
@@ -65,6 +67,11 @@ Status openStream(const Connection::Impl& connection, RowStreamRequest request,
 }
 
 } // namespace
+
+void* accessStopKey(const Connection::Impl& connection)
+{
+    return const_cast<Connection::Impl*>(&connection);
+}
 
 Status openAccessCursor(Connection::Impl& connection, const TableQuery& query,
                         std::unique_ptr<RowCursor>* out, qint64* first)

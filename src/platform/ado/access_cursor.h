@@ -11,6 +11,10 @@
 namespace platform::ado
 {
 
+// What a cancelRunning of the connection ends the reader's waits by (odbc::Running): the
+// connection itself, which has no driver's handle.
+void* accessStopKey(const Connection::Impl& connection);
+
 // A cursor over the rows of the browser's query over a table of the file. With `first`, the
 // cursor starts at that row where the reader can pass over the rows before it, and `first`
 // becomes the number of rows still to pass over (those a filter keeps).

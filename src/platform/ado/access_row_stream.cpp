@@ -1,11 +1,14 @@
 #include "platform/ado/access_row_stream.h"
 #include "platform/ado/access_helper.h"
 #include "platform/ado/access_wire.h"
+#include "platform/ado/odbc_support.h"
 #include "platform/dropped_status.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <atomic>
+#include <mutex>
+#include <set>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -27,10 +30,21 @@ namespace
 
 std::atomic<qint64> stallLimitMs{kAccessStallLimit.count()};
 
+// The readers started and not yet waited for.
+std::mutex readersMutex;
+std::set<pid_t> liveReaders;
+
 // How often a wait looks at the clock (and drains the reader's warnings).
 constexpr int kPollSliceMs = 100;
 
 } // namespace
+
+void endAccessReaders()
+{
+    std::lock_guard lock(readersMutex);
+    for (const pid_t pid : liveReaders)
+        ::kill(pid, SIGKILL);
+}
 
 void setAccessStallLimit(std::chrono::milliseconds limit)
 {
@@ -38,8 +52,8 @@ void setAccessStallLimit(std::chrono::milliseconds limit)
 }
 
 Status AccessRowStream::start(const char* ask, const RowStreamRequest& request, QString what,
-                              std::chrono::milliseconds stallLimit, std::unique_ptr<AccessRowStream>* out,
-                              QByteArray* payload, char* kind)
+                              std::chrono::milliseconds stallLimit, void* owner,
+                              std::unique_ptr<AccessRowStream>* out, QByteArray* payload, char* kind)
 {
     out->reset();
     std::unique_ptr<AccessRowStream> stream(new AccessRowStream);
@@ -48,6 +62,7 @@ Status AccessRowStream::start(const char* ask, const RowStreamRequest& request, 
     stream->what_ = std::move(what);
     stream->countOnly_ = request.countOnly;
     stream->stallLimit_ = stallLimit;
+    stream->owner_ = owner;
     const QByteArray program = QFile::encodeName(accessReaderProgram());
     // The request goes over a socket: a reader gone before reading it fails the send, where a
     // pipe would end the program with SIGPIPE.
@@ -91,6 +106,10 @@ Status AccessRowStream::start(const char* ask, const RowStreamRequest& request, 
     const rlimit noCore{0, 0};
     prlimit(pid, RLIMIT_CORE, &noCore, nullptr);
     stream->pid_ = pid;
+    {
+        std::lock_guard lock(readersMutex);
+        liveReaders.insert(pid);
+    }
     stream->answer_ = answer[0];
     stream->errors_ = errors[0];
     const QByteArray message = requestMessage(request);
@@ -100,8 +119,16 @@ Status AccessRowStream::start(const char* ask, const RowStreamRequest& request, 
     ::close(asking[1]);
     if (!sent)
         return stream->failure(Wait::Ended);
-    // The reader's first frame; a failure it sends is the status.
-    const Status read = stream->nextFrame(payload, kind);
+    // The reader's first frame; a failure it sends is the status. Meanwhile a cancelRunning
+    // of `owner` ends the reader.
+    Status read;
+    {
+        const odbc::Running running(owner, [reader = stream.get(), pid] {
+            reader->stopAsked_ = true;
+            ::kill(pid, SIGKILL);
+        });
+        read = stream->nextFrame(payload, kind);
+    }
     if (!read.ok)
         return read;
     if (RowFrame(*kind) == RowFrame::Failure) {
@@ -112,7 +139,8 @@ Status AccessRowStream::start(const char* ask, const RowStreamRequest& request, 
     return {};
 }
 
-Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out)
+Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out,
+                             void* owner)
 {
     out->reset();
     const bool statement = !request.statement.isEmpty();
@@ -121,8 +149,9 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     std::unique_ptr<AccessRowStream> stream;
     QByteArray payload;
     char kind = 0;
-    const Status started = start(statement ? "--statement" : "--table", request, what,
-                                 std::chrono::milliseconds(stallLimitMs.load()), &stream, &payload, &kind);
+    const Status started =
+        start(statement ? "--statement" : "--table", request, what,
+              std::chrono::milliseconds(stallLimitMs.load()), owner, &stream, &payload, &kind);
     if (!started.ok)
         return started;
     RowStreamHeader read;
@@ -135,7 +164,7 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
 }
 
 Status AccessRowStream::readCatalogue(const QString& path, std::chrono::milliseconds limit,
-                                      AccessCatalogue* out)
+                                      AccessCatalogue* out, void* owner)
 {
     *out = AccessCatalogue();
     RowStreamRequest request;
@@ -144,7 +173,7 @@ Status AccessRowStream::readCatalogue(const QString& path, std::chrono::millisec
     QByteArray payload;
     char kind = 0;
     const Status started = start("--catalogue", request, QStringLiteral("the catalogue of %1").arg(path),
-                                 limit, &stream, &payload, &kind);
+                                 limit, owner, &stream, &payload, &kind);
     if (!started.ok)
         return started;
     if (RowFrame(kind) != RowFrame::Catalogue || !fromCataloguePayload(payload, out))
@@ -168,6 +197,10 @@ AccessRowStream::~AccessRowStream()
 void AccessRowStream::stop()
 {
     if (pid_ > 0) {
+        {
+            std::lock_guard lock(readersMutex);
+            liveReaders.erase(pid_);
+        }
         ::kill(pid_, SIGKILL);
         while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
         }
@@ -194,6 +227,8 @@ AccessRowStream::Wait AccessRowStream::readExactly(qsizetype size, QByteArray* o
     QElapsedTimer quiet;
     quiet.start();
     while (got < size) {
+        if (stopAsked_)
+            return Wait::Stopped;
         pollfd fds[2] = {{answer_, POLLIN, 0}, {errors_, POLLIN, 0}};
         const int ready = ::poll(fds, errors_ >= 0 ? 2 : 1, kPollSliceMs);
         if (ready < 0 && errno != EINTR)
@@ -243,6 +278,12 @@ Status AccessRowStream::nextFrame(QByteArray* payload, char* kind)
 Status AccessRowStream::failure(Wait why)
 {
     const QString& where = what_;
+    if (why == Wait::Stopped) {
+        stop();
+        Status stopped = Status::failure(QStringLiteral("reading %1 was cancelled").arg(where));
+        stopped.cancelled = true;
+        return stopped;
+    }
     if (why == Wait::Stalled) {
         stop();
         return Status::failure(
@@ -263,8 +304,11 @@ Status AccessRowStream::failure(Wait why)
         else if (ended == 0)
             usleep(10000);
     }
-    if (ended == pid_)
+    if (ended == pid_) {
+        std::lock_guard lock(readersMutex);
+        liveReaders.erase(pid_);
         pid_ = -1;
+    }
     stop();
     if (ended > 0 && WIFSIGNALED(status))
         return Status::failure(
@@ -277,6 +321,17 @@ Status AccessRowStream::failure(Wait why)
 }
 
 Status AccessRowStream::fetch(int count, QList<QStringList>* rows, bool* end)
+{
+    if (pid_ <= 0)
+        return fetchFrames(count, rows, end);
+    const odbc::Running running(owner_, [this, pid = pid_] {
+        stopAsked_ = true;
+        ::kill(pid, SIGKILL);
+    });
+    return fetchFrames(count, rows, end);
+}
+
+Status AccessRowStream::fetchFrames(int count, QList<QStringList>* rows, bool* end)
 {
     *end = false;
     for (int taken = 0; taken < count;) {

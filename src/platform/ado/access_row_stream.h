@@ -8,6 +8,7 @@
 
 #include "platform/ado/access_wire.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -19,13 +20,22 @@ inline constexpr std::chrono::milliseconds kAccessStallLimit{10000};
 // The stall limit of the streams opened from now on (tests make it short).
 void setAccessStallLimit(std::chrono::milliseconds limit);
 
+// Ends every reader the program has started and not yet ended, without waiting: the
+// program is about to end, and a reader busy sorting would otherwise go on without it.
+void endAccessReaders();
+
 class AccessRowStream
 {
 public:
     // Starts the reader on the request and reads the table's (or the statement's) columns.
-    static Status open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out);
-    // The catalogue of the file at `path`, read by the reader within `limit`.
-    static Status readCatalogue(const QString& path, std::chrono::milliseconds limit, AccessCatalogue* out);
+    // While it waits for the reader, a cancelRunning of `owner` (the connection the rows are
+    // read for) ends the reader, and the wait fails at once, marked cancelled.
+    static Status open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out,
+                       void* owner = nullptr);
+    // The catalogue of the file at `path`, read by the reader within `limit` (`owner` as for
+    // open).
+    static Status readCatalogue(const QString& path, std::chrono::milliseconds limit, AccessCatalogue* out,
+                                void* owner = nullptr);
     // Ends the reader, wherever it is.
     ~AccessRowStream();
     AccessRowStream(const AccessRowStream&) = delete;
@@ -44,9 +54,9 @@ private:
     // Starts the reader with the argument `ask`, sends it the request and reads its first
     // frame (a failure frame is the status); `what` names what is read in the messages.
     static Status start(const char* ask, const RowStreamRequest& request, QString what,
-                        std::chrono::milliseconds stallLimit, std::unique_ptr<AccessRowStream>* out,
-                        QByteArray* payload, char* kind);
-    enum class Wait { Read, Ended, Stalled };
+                        std::chrono::milliseconds stallLimit, void* owner,
+                        std::unique_ptr<AccessRowStream>* out, QByteArray* payload, char* kind);
+    enum class Wait { Read, Ended, Stalled, Stopped };
     // Reads exactly `size` bytes of the reader's answer into `out`.
     Wait readExactly(qsizetype size, QByteArray* out);
     // Reads the next frame; a failure when the stream ended other than by its end frame.
@@ -54,6 +64,7 @@ private:
     Status failure(Wait why);
     Status unreadable();
     void stop();
+    Status fetchFrames(int count, QList<QStringList>* rows, bool* end);
 
     QString path_, table_, what_;
     bool countOnly_ = false;
@@ -65,6 +76,8 @@ private:
     int pid_ = -1, answer_ = -1, errors_ = -1;
     qint64 warnings_ = 0;
     std::chrono::milliseconds stallLimit_{kAccessStallLimit};
+    void* owner_ = nullptr;
+    std::atomic<bool> stopAsked_{false};
 };
 
 } // namespace platform::ado
