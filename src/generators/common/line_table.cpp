@@ -94,6 +94,7 @@ struct Bracket {
     QStringView name; // without its form
     NameForm form;
     bool namePlaceholder; // a table or column name (or one of the names made of them)
+    bool tableName;       // a table's name, whose identifier the run's tables fix
     QString memberKey;    // where a row gives the name's identifier itself
     QChar builtIn;        // '"' for <dq>, '<' for <lt>, else null
     bool placeholder;     // a name that should have a value
@@ -155,7 +156,8 @@ ParsedLine parseLine(QStringView line)
         const bool placeholder =
             isPlaceholderName(name) && (formWord.isNull() || form != NameForm::identifier);
         parsed.brackets.append({open, close, placeholder ? name : bracketed, form,
-                                placeholder && isNamePlaceholder(name), name.toString() + QLatin1Char('#'),
+                                placeholder && isNamePlaceholder(name),
+                                placeholder && isTablePlaceholder(name), name.toString() + QLatin1Char('#'),
                                 builtIn, placeholder, standsAsVbWord(line, open, close, bracketed),
                                 isInVbString(line, open)});
         open = line.indexOf(QLatin1Char('<'), open + 1);
@@ -283,20 +285,37 @@ private:
             return vb && bracket.inVbString ? inVbString(name) : name;
         }
         case NameForm::vbIdentifier:
-            return vbIdentifier(value);
+            return vbIdentifier(tableApart(bracket, value).value_or(value));
         case NameForm::oracle:
-            return forms_.identifiers == IdentifierRule::asWritten ? value : letterFirstIdentifier(value);
+            return forms_.identifiers == IdentifierRule::asWritten
+                       ? value
+                       : letterFirstIdentifier(tableApart(bracket, value).value_or(value));
         case NameForm::identifier:
             break;
         }
         if (!bracket.namePlaceholder || forms_.identifiers == IdentifierRule::asWritten)
             return value;
         const QString* member = valueIn(bracket.memberKey, scopes);
+        const std::optional<QString> apart = member ? std::nullopt : tableApart(bracket, value);
+        if (apart)
+            member = &*apart;
         if (forms_.identifiers == IdentifierRule::vb6 || forms_.identifiers == IdentifierRule::oracle)
             return letterFirstIdentifier(member ? *member : value);
         const QString identifier = member ? *member : vbIdentifier(value);
         if (forms_.identifiers == IdentifierRule::vbNet && bracket.vbToken && isVbKeyword(identifier))
             return QLatin1Char('[') + identifier + QLatin1Char(']');
+        return identifier;
+    }
+
+    // The identifier of a table told apart from another of the run (see table_names.h);
+    // none for any other value.
+    std::optional<QString> tableApart(const Bracket& bracket, const QString& value) const
+    {
+        if (!bracket.tableName || !forms_.tables)
+            return std::nullopt;
+        QString identifier = forms_.tables->of(value);
+        if (identifier == vbIdentifier(value))
+            return std::nullopt;
         return identifier;
     }
 
@@ -369,7 +388,7 @@ QStringList expandLineTable(const LineTable& table, const Placeholders& values, 
 
 NameForms nameFormsOf(ModuleFile& file)
 {
-    return {file.identifierRule(), &file.sqlNames()};
+    return {file.identifierRule(), &file.sqlNames(), &file.tableIdentifiers()};
 }
 
 void writeLineTable(ModuleFile& file, const LineTable& table, const Placeholders& values, const RowSets& rows)

@@ -18,6 +18,7 @@
 
 #include "generators/common/module_file.h"
 #include "generators/common/sql_names.h"
+#include "generators/common/table_names.h"
 #include "generators/common/template.h"
 
 #include <QList>
@@ -90,6 +91,9 @@ enum class IdentifierRule { asWritten, vbNet, vbMarkup, vb6, oracle };
 struct NameForms {
     IdentifierRule identifiers = IdentifierRule::asWritten;
     const SqlNames* sql = nullptr; // none: SQL names as they are
+    // The identifiers of the run's tables, for <table>, <parent>, <child>, <source> and
+    // <grid> (see table_names.h); none: each table's own.
+    const TableIdentifiers* tables = nullptr;
 };
 
 // Hands every written line to `emitLine` in order and every error to `reportError`.

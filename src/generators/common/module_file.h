@@ -35,6 +35,7 @@ public:
     // How names become identifiers in the file's language, and the run's SQL names.
     IdentifierRule identifierRule() const;
     const SqlNames& sqlNames() const { return ctx_.sqlNames(); }
+    const TableIdentifiers& tableIdentifiers() const { return ctx_.tableIdentifiers(); }
     // Records a problem of the file's run.
     void problem(const QString& text) { ctx_.problem(text); }
 

@@ -195,16 +195,36 @@ KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Re
     return keys;
 }
 
-QList<KeyRelation> joinKeys(const FkWorkList& rows, const QString& child, const QStringList& parents)
+QHash<QString, QString> joinClassNames(RunContext& ctx)
 {
-    QList<KeyRelation> keys = keysWith(rows, child, parents, /*asChild=*/true);
+    const TableIdentifiers& tables = ctx.tableIdentifiers();
+    QList<KeyRelation> keys;
+    for (const QString& child : ctx.chosenTables()) {
+        const Relations relations = relationsOf(ctx.fk_rows, child, /*withChildren=*/false);
+        for (KeyRelation& key : keysWith(ctx.fk_rows, child, relations.parents, /*asChild=*/true)) {
+            // The member's name stands in for the child until the key is named.
+            key.member = tables.of(child) + QLatin1Char('_') + tables.of(key.other);
+            keys.append(key);
+        }
+    }
     MemberNames names;
+    names.reserve(tables.all());
     QList<KeyRelation*> all;
     for (KeyRelation& key : keys)
         all.append(&key);
-    nameApart(names, all, [&child](const KeyRelation& key) {
-        return vbIdentifier(child) + QLatin1Char('_') + vbIdentifier(key.other);
-    });
+    nameApart(names, all, [](const KeyRelation& key) { return key.member; });
+    QHash<QString, QString> byKey;
+    for (const KeyRelation& key : std::as_const(keys))
+        byKey.insert(ctx.fk_rows.key.at(key.entries.first()), key.member);
+    return byKey;
+}
+
+QList<KeyRelation> joinKeys(const FkWorkList& rows, const QString& child, const QStringList& parents,
+                            const QHash<QString, QString>& classNames)
+{
+    QList<KeyRelation> keys = keysWith(rows, child, parents, /*asChild=*/true);
+    for (KeyRelation& key : keys)
+        key.member = classNames.value(rows.key.at(key.entries.first()));
     return keys;
 }
 

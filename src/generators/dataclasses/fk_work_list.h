@@ -73,9 +73,15 @@ KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Re
 // of its columns, several keys to one table).
 void reportRenamedMembers(RunContext& ctx, const QString& table, const KeyRelations& keys);
 
-// The keys from `child` to each of its parents, each with the name of its join class:
-// <child>_<parent>, and for a later key to the same parent that name followed by '_' and
-// its child columns.
-QList<KeyRelation> joinKeys(const FkWorkList& rows, const QString& child, const QStringList& parents);
+// The name of the join class of every key from a chosen table to one of its parents, by
+// the key's work-list id: <child>_<parent>, made of each table's identifier. Named apart
+// from every table's class and from each other (see member_names.h), in an order of the
+// names alone: a later one that would clash takes the name followed by '_' and its child
+// columns.
+QHash<QString, QString> joinClassNames(RunContext& ctx);
+
+// The keys from `child` to each of its parents, each with the name of its join class.
+QList<KeyRelation> joinKeys(const FkWorkList& rows, const QString& child, const QStringList& parents,
+                            const QHash<QString, QString>& classNames);
 
 } // namespace generators::dataclasses

@@ -9,11 +9,12 @@ namespace generators::dataclasses
 void forEachJoin(RunContext& ctx, ModuleFile& file, bool withRowLimit,
                  const std::function<void(const JoinPair& join)>& writeJoin)
 {
+    const QHash<QString, QString> classNames = joinClassNames(ctx);
     forEachChosenTable(ctx, [&](const QString& child) {
         const Relations relations = relationsOf(ctx.fk_rows, child, /*withChildren=*/false);
         if (relations.linked)
             writeLineTable(file, kJoinSectionHead, {});
-        for (const KeyRelation& key : joinKeys(ctx.fk_rows, child, relations.parents)) {
+        for (const KeyRelation& key : joinKeys(ctx.fk_rows, child, relations.parents, classNames)) {
             const QString& parent = key.other;
             JoinPair join{child, parent, key.member, key.entries, {}, {}};
             join.childColumns = discoverColumns(ctx, DataControlId::data3, child, withRowLimit);
