@@ -299,6 +299,11 @@ private:
         const std::optional<QString> apart = member ? std::nullopt : tableApart(bracket, value);
         if (apart)
             member = &*apart;
+        else if (!member && forms_.columns && bracket.name == u"column") {
+            const auto found = forms_.columns->constFind(value);
+            if (found != forms_.columns->cend())
+                member = &*found;
+        }
         if (forms_.identifiers == IdentifierRule::vb6 || forms_.identifiers == IdentifierRule::oracle)
             return letterFirstIdentifier(member ? *member : value);
         const QString identifier = member ? *member : vbIdentifier(value);
@@ -388,7 +393,7 @@ QStringList expandLineTable(const LineTable& table, const Placeholders& values, 
 
 NameForms nameFormsOf(ModuleFile& file)
 {
-    return {file.identifierRule(), &file.sqlNames(), &file.tableIdentifiers()};
+    return {file.identifierRule(), &file.sqlNames(), &file.tableIdentifiers(), &file.columnMembers()};
 }
 
 void writeLineTable(ModuleFile& file, const LineTable& table, const Placeholders& values, const RowSets& rows)

@@ -94,6 +94,9 @@ struct NameForms {
     // The identifiers of the run's tables, for <table>, <parent>, <child>, <source> and
     // <grid> (see table_names.h); none: each table's own.
     const TableIdentifiers* tables = nullptr;
+    // The member names of the columns of a file's one table, where told apart, for a
+    // <column> whose row gives none.
+    const QHash<QString, QString>* columns = nullptr;
 };
 
 // Hands every written line to `emitLine` in order and every error to `reportError`.

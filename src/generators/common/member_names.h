@@ -7,6 +7,7 @@
 
 #include "platform/ado/ado.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,11 @@ QStringList fixedMembers();
 // The member names of a table's columns, in their order: the identifier of each, a later
 // column whose identifier clashes with an earlier one's followed by '_' and a number, 2
 // for the second of that identifier, and on.
-QStringList columnMembers(const QList<platform::ado::Field>& columns);
+// `fixed` are the class's own members the columns are named apart from.
+QStringList columnMembers(const QList<platform::ado::Field>& columns, const QStringList& fixed = fixedMembers());
+
+// The columns whose member name is not their identifier (see columnMembers): name -> member.
+QHash<QString, QString> toldApartColumns(const QList<platform::ado::Field>& columns,
+                                         const QStringList& fixed = fixedMembers());
 
 } // namespace generators

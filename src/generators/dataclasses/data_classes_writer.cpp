@@ -1,6 +1,7 @@
 #include "generators/dataclasses/data_classes_writer.h"
 
 #include "generators/common/column_discovery.h"
+#include "generators/common/member_names.h"
 #include "generators/dataclasses/data_class_properties.h"
 #include "generators/dataclasses/data_class_relations.h"
 #include "generators/dataclasses/fk_work_list.h"
@@ -77,7 +78,9 @@ void writeDataClasses(RunContext& ctx, ModuleFile& file)
                         {QStringLiteral("parent"), memberRows(QStringLiteral("parent"), relations.parents)},
                         {QStringLiteral("child"), memberRows(QStringLiteral("child"), relations.children)}});
         writeDataClassProperties(file, table, columns, ctx.in.ps);
-        writeRelationProperties(file, ctx.fk_rows, relations);
+        writeRelationProperties(file, ctx.fk_rows, table, relations, [&](const QString& other) {
+            return toldApartColumns(discoverColumns(ctx, DataControlId::data3, other, /*withRowLimit=*/false));
+        });
         writeConstructors(file, columns);
         ctx.host.yield();
     });

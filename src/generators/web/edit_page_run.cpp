@@ -1,6 +1,7 @@
 #include "generators/web/edit_page_run.h"
 
 #include "generators/common/column_discovery.h"
+#include "generators/common/member_names.h"
 #include "generators/common/module_file.h"
 #include "generators/common/name_check.h"
 #include "generators/common/primary_key_read.h"
@@ -48,6 +49,11 @@ public:
         if (tablesFitForCode(ctx_, {names_.table}, /*withRowLimit=*/true).isEmpty())
             return;
         lists_ = scanForeignKeys(ctx_, names_.table, foreignKeys_);
+        // The controls of a column told apart from another are named by its member.
+        const QHash<QString, QString> members = toldApartColumns(
+            discoverColumns(ctx_, DataControlId::data3, names_.table, /*withRowLimit=*/true));
+        page_.setColumnMembers(members);
+        code_.setColumnMembers(members);
         page_.open(pagePath_, platform::OpenMode::Output);
         code_.open(codePath_, platform::OpenMode::Output);
 
