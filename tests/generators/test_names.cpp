@@ -184,7 +184,9 @@ private slots:
         QVERIFY(shipper.contains("child:Orders:Orders"));
         QVERIFY(shipper.contains("child:Orders:Orders_ShipVia"));
         // The same names, keyed by column, for a second key whose name sorts first.
-        const QList<dataclasses::KeyRelation> joins = dataclasses::joinKeys(rows, "Orders", {"Shipper"});
+        const QList<dataclasses::KeyRelation> joins = dataclasses::joinKeys(
+            rows, "Orders", {"Shipper"},
+            dataclasses::joinClassNames(rows, {"Orders"}, TableIdentifiers({"Orders", "Shipper"})));
         QCOMPARE(joins.size(), 2);
         QCOMPARE(joins.at(0).member, QString("Orders_Shipper"));
         QCOMPARE(joins.at(0).fkColumns, QStringList{"ReturnVia"});

@@ -5,18 +5,13 @@
 #include "generators/common/line_table.h"
 #include "generators/dataclasses/fk_work_list.h"
 
-#include <functional>
-
 namespace generators::dataclasses
 {
 
-// The column members told apart (see toldApartColumns) of a table, by its name.
-using ColumnMembersOf = std::function<QHash<QString, QString>(const QString& table)>;
-
-// `table`'s relation properties; each key column is named by its member in its own
-// table's class.
-void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const QString& table,
-                             const KeyRelations& relations, const ColumnMembersOf& membersOf);
+// The relation properties of a class whose columns told apart are `members` (see
+// toldApartColumns): its own key columns are read through their members.
+void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const KeyRelations& relations,
+                             const QHash<QString, QString>& members);
 
 void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns);
 

@@ -78,9 +78,7 @@ void writeDataClasses(RunContext& ctx, ModuleFile& file)
                         {QStringLiteral("parent"), memberRows(QStringLiteral("parent"), relations.parents)},
                         {QStringLiteral("child"), memberRows(QStringLiteral("child"), relations.children)}});
         writeDataClassProperties(file, table, columns, ctx.in.ps);
-        writeRelationProperties(file, ctx.fk_rows, table, relations, [&](const QString& other) {
-            return toldApartColumns(discoverColumns(ctx, DataControlId::data3, other, /*withRowLimit=*/false));
-        });
+        writeRelationProperties(file, ctx.fk_rows, relations, toldApartColumns(columns));
         writeConstructors(file, columns);
         ctx.host.yield();
     });

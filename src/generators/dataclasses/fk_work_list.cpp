@@ -195,13 +195,13 @@ KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Re
     return keys;
 }
 
-QHash<QString, QString> joinClassNames(RunContext& ctx)
+QHash<QString, QString> joinClassNames(const FkWorkList& rows, const QStringList& children,
+                                       const TableIdentifiers& tables)
 {
-    const TableIdentifiers& tables = ctx.tableIdentifiers();
     QList<KeyRelation> keys;
-    for (const QString& child : ctx.chosenTables()) {
-        const Relations relations = relationsOf(ctx.fk_rows, child, /*withChildren=*/false);
-        for (KeyRelation& key : keysWith(ctx.fk_rows, child, relations.parents, /*asChild=*/true)) {
+    for (const QString& child : children) {
+        const Relations relations = relationsOf(rows, child, /*withChildren=*/false);
+        for (KeyRelation& key : keysWith(rows, child, relations.parents, /*asChild=*/true)) {
             // The member's name stands in for the child until the key is named.
             key.member = tables.of(child) + QLatin1Char('_') + tables.of(key.other);
             keys.append(key);
@@ -215,7 +215,7 @@ QHash<QString, QString> joinClassNames(RunContext& ctx)
     nameApart(names, all, [](const KeyRelation& key) { return key.member; });
     QHash<QString, QString> byKey;
     for (const KeyRelation& key : std::as_const(keys))
-        byKey.insert(ctx.fk_rows.key.at(key.entries.first()), key.member);
+        byKey.insert(rows.key.at(key.entries.first()), key.member);
     return byKey;
 }
 

@@ -73,12 +73,13 @@ KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Re
 // of its columns, several keys to one table).
 void reportRenamedMembers(RunContext& ctx, const QString& table, const KeyRelations& keys);
 
-// The name of the join class of every key from a chosen table to one of its parents, by
+// The name of the join class of every key from each of `children` to one of its parents, by
 // the key's work-list id: <child>_<parent>, made of each table's identifier. Named apart
 // from every table's class and from each other (see member_names.h), in an order of the
 // names alone: a later one that would clash takes the name followed by '_' and its child
 // columns.
-QHash<QString, QString> joinClassNames(RunContext& ctx);
+QHash<QString, QString> joinClassNames(const FkWorkList& rows, const QStringList& children,
+                                       const TableIdentifiers& tables);
 
 // The keys from `child` to each of its parents, each with the name of its join class.
 QList<KeyRelation> joinKeys(const FkWorkList& rows, const QString& child, const QStringList& parents,

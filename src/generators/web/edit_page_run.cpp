@@ -49,11 +49,14 @@ public:
         if (tablesFitForCode(ctx_, {names_.table}, /*withRowLimit=*/true).isEmpty())
             return;
         lists_ = scanForeignKeys(ctx_, names_.table, foreignKeys_);
-        // The controls of a column told apart from another are named by its member.
-        const QHash<QString, QString> members = toldApartColumns(
-            discoverColumns(ctx_, DataControlId::data3, names_.table, /*withRowLimit=*/true));
-        page_.setColumnMembers(members);
-        code_.setColumnMembers(members);
+        // The columns are read ahead of the key table: the controls of a column told apart
+        // from another are named by its member, the key's drop-downs among them.
+        const QList<platform::ado::Field> fields =
+            discoverColumns(ctx_, DataControlId::data3, names_.table, /*withRowLimit=*/true);
+        for (const platform::ado::Field& field : fields)
+            columns_.append(field.name);
+        page_.setColumnMembers(toldApartColumns(fields));
+        code_.setColumnMembers(toldApartColumns(fields));
         page_.open(pagePath_, platform::OpenMode::Output);
         code_.open(codePath_, platform::OpenMode::Output);
 
@@ -111,7 +114,6 @@ private:
     void writeForm()
     {
         step(QStringLiteral("Search Columns"));
-        columns_ = columnNames(ctx_, DataControlId::data3, names_.table);
         nameChildMembers(lists_, names_.table, columns_);
         for (const QString& column : std::as_const(columns_)) {
             const qsizetype k = lists_.matchForeignKey(column);
