@@ -21,7 +21,8 @@ QStringList membersOf(const FkWorkList& rows, const QString& table, const QStrin
     for (const QString& column : columns)
         fields.append({column, 0});
     const dataclasses::KeyRelations keys =
-        dataclasses::keyRelations(rows, table, dataclasses::relationsOf(rows, table, true), fields);
+        dataclasses::keyRelations(rows, table, dataclasses::relationsOf(rows, table, true), fields,
+                                  fixedMembers());
     QStringList members;
     for (const dataclasses::KeyRelation& key : keys.parents)
         members << "parent:" + key.other + ":" + key.member;

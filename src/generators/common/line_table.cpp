@@ -47,9 +47,9 @@ namespace
 
 // Each row of a table's whole column list gets the column's member name where it is not
 // the column's identifier: a column told apart from another (see member_names.h).
-RowSet withColumnMembers(RowSet rows, const QList<platform::ado::Field>& fields)
+RowSet withColumnMembers(RowSet rows, const QList<platform::ado::Field>& fields, const QStringList& fixed)
 {
-    const QStringList members = columnMembers(fields);
+    const QStringList members = columnMembers(fields, fixed);
     for (qsizetype k = 0; k < fields.size(); ++k) {
         if (members.at(k) != vbIdentifier(fields.at(k).name))
             rows[k].append({QStringLiteral("column#"), members.at(k)});
@@ -59,20 +59,21 @@ RowSet withColumnMembers(RowSet rows, const QList<platform::ado::Field>& fields)
 
 } // namespace
 
-RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType))
+RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType),
+                 const QStringList& fixed)
 {
     RowSet rows;
     for (const platform::ado::Field& field : fields)
         rows.append({{QStringLiteral("column"), field.name}, {QStringLiteral("type"), typeWord(field.type)}});
-    return withColumnMembers(rows, fields);
+    return withColumnMembers(rows, fields, fixed);
 }
 
-RowSet columnNameRows(const QStringList& names)
+RowSet columnNameRows(const QStringList& names, const QStringList& fixed)
 {
     QList<platform::ado::Field> fields;
     for (const QString& name : names)
         fields.append({name});
-    return withColumnMembers(rowsOf(QStringLiteral("column"), names), fields);
+    return withColumnMembers(rowsOf(QStringLiteral("column"), names), fields, fixed);
 }
 
 RowSet withListComma(RowSet rows)

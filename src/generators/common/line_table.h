@@ -16,6 +16,7 @@
 // program, not of the database: the line is left out and the error is recorded as a
 // problem of the run, so it is shown under "End of Generation" in every build.
 
+#include "generators/common/member_names.h"
 #include "generators/common/module_file.h"
 #include "generators/common/sql_names.h"
 #include "generators/common/table_names.h"
@@ -66,10 +67,13 @@ RowSet when(bool condition);
 RowSet rowsOf(const QString& key, const QStringList& names);
 
 // One row per field: <column> its name and <type> the word `typeWord` gives its type.
-RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType));
+// A column told apart from another, or from one of `fixed` (the class's own members; see
+// member_names.h), gives its member name under <column>#.
+RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType),
+                 const QStringList& fixed = fixedMembers());
 
 // One row per column of a table's whole column list, <column> its name.
-RowSet columnNameRows(const QStringList& names);
+RowSet columnNameRows(const QStringList& names, const QStringList& fixed = fixedMembers());
 
 // The same rows, each with <comma> the list comma of its place (see listComma).
 RowSet withListComma(RowSet rows);

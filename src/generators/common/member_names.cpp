@@ -40,10 +40,13 @@ QString MemberNames::add(const QString& name, const QStringList& keyColumns)
     return member;
 }
 
-QStringList fixedMembers()
+QStringList fixedMembers(bool storedProcedures)
 {
-    return {QStringLiteral("WhereClause"), QStringLiteral("OrderClause"), QStringLiteral("IsDirty"),
-            QStringLiteral("Init"), QStringLiteral("bool")};
+    QStringList fixed{QStringLiteral("WhereClause"), QStringLiteral("OrderClause"), QStringLiteral("IsDirty"),
+                      QStringLiteral("Init"), QStringLiteral("bool")};
+    if (storedProcedures)
+        fixed.append(QStringLiteral("rowid"));
+    return fixed;
 }
 
 QStringList columnMembers(const QList<platform::ado::Field>& columns, const QStringList& fixed)

@@ -32,8 +32,9 @@ private:
 };
 
 // The members every data class holds whatever its table: WhereClause, OrderClause, IsDirty,
-// Init, and bool (its field z_bool beside each column's z_<column>).
-QStringList fixedMembers();
+// Init, and bool (its field z_bool beside each column's z_<column>); with stored procedures,
+// rowid too (its field z_rowid).
+QStringList fixedMembers(bool storedProcedures = false);
 
 // The member names of a table's columns, in their order: the identifier of each, a later
 // column whose identifier clashes with an earlier one's followed by '_' and a number, 2

@@ -94,9 +94,9 @@ void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const Key
                        {{QStringLiteral("key"), keyRows(rows, child, members, /*asChild=*/false)}});
 }
 
-void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns)
+void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns, const QStringList& fixed)
 {
-    RowSet parameters = columnRows(columns);
+    RowSet parameters = columnRows(columns, fixed);
     for (qsizetype k = 0; k < parameters.size(); ++k) {
         parameters[k].append({QStringLiteral("head"), k == 0 ? kParameterHead : kContinuationHead});
         parameters[k].append({QStringLiteral("tail"),
@@ -106,7 +106,7 @@ void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& colu
     writeLineTable(file, kConstructors, {},
                    {{QStringLiteral("no parameters"), when(columns.isEmpty())},
                     {QStringLiteral("parameter"), parameters},
-                    {QStringLiteral("column"), columnRows(columns)}});
+                    {QStringLiteral("column"), columnRows(columns, fixed)}});
 }
 
 QList<const LineTable*> relationLineTables()

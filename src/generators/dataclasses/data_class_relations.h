@@ -13,7 +13,8 @@ namespace generators::dataclasses
 void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const KeyRelations& relations,
                              const QHash<QString, QString>& members);
 
-void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns);
+// `fixed`: the class's own members (see member_names.h).
+void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns, const QStringList& fixed);
 
 // The line tables this writer writes.
 QList<const LineTable*> relationLineTables();

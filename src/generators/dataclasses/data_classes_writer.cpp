@@ -67,19 +67,20 @@ void writeDataClasses(RunContext& ctx, ModuleFile& file)
     forEachChosenTable(ctx, [&](const QString& table) {
         const QList<platform::ado::Field> columns =
             discoverColumns(ctx, DataControlId::data3, table, /*withRowLimit=*/false);
+        const QStringList fixed = fixedMembers(ctx.in.ps);
         const KeyRelations relations =
-            keyRelations(ctx.fk_rows, table, dataClassRelations(ctx, table), columns);
+            keyRelations(ctx.fk_rows, table, dataClassRelations(ctx, table), columns, fixed);
         reportRenamedMembers(ctx, table, relations);
 
         writeLineTable(file, kClassMembers, {{QStringLiteral("table"), table}},
                        {{QStringLiteral("ps"), when(ctx.in.ps)},
-                        {QStringLiteral("column"), columnRows(columns)},
+                        {QStringLiteral("column"), columnRows(columns, fixed)},
                         {QStringLiteral("linked"), when(relations.linked)},
                         {QStringLiteral("parent"), memberRows(QStringLiteral("parent"), relations.parents)},
                         {QStringLiteral("child"), memberRows(QStringLiteral("child"), relations.children)}});
         writeDataClassProperties(file, table, columns, ctx.in.ps);
-        writeRelationProperties(file, ctx.fk_rows, relations, toldApartColumns(columns));
-        writeConstructors(file, columns);
+        writeRelationProperties(file, ctx.fk_rows, relations, toldApartColumns(columns, fixed));
+        writeConstructors(file, columns, fixed);
         ctx.host.yield();
     });
 }

@@ -175,15 +175,15 @@ Relations dataClassRelations(const RunContext& ctx, const QString& table)
 }
 
 KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Relations& relations,
-                          const QList<platform::ado::Field>& columns)
+                          const QList<platform::ado::Field>& columns, const QStringList& fixed)
 {
     KeyRelations keys;
     keys.parents = keysWith(rows, table, relations.parents, /*asChild=*/true);
     keys.children = keysWith(rows, table, relations.children, /*asChild=*/false);
     keys.linked = relations.linked;
     MemberNames names;
-    names.reserve(fixedMembers());
-    names.reserve(columnMembers(columns));
+    names.reserve(fixed);
+    names.reserve(columnMembers(columns, fixed));
     const auto other = [](const KeyRelation& key) { return key.other; };
     QList<KeyRelation*> parents, children;
     for (KeyRelation& key : keys.parents)

@@ -65,8 +65,9 @@ struct KeyRelations {
 // Each is named apart from the class's columns and from each other (see member_names.h):
 // the first in that order keeps the table's name, a later one that would clash takes it
 // followed by '_' and its child columns. The order never depends on the catalogue's.
+// `fixed`: the class's own members (see member_names.h).
 KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Relations& relations,
-                          const QList<platform::ado::Field>& columns);
+                          const QList<platform::ado::Field>& columns, const QStringList& fixed);
 
 // Records, as a problem of the run, each relation member of `table`'s class that took a
 // name of its own (a table that is both its parent and its child, a table named like one

@@ -55,8 +55,8 @@ public:
             discoverColumns(ctx_, DataControlId::data3, names_.table, /*withRowLimit=*/true);
         for (const platform::ado::Field& field : fields)
             columns_.append(field.name);
-        page_.setColumnMembers(toldApartColumns(fields));
-        code_.setColumnMembers(toldApartColumns(fields));
+        page_.setColumnMembers(toldApartColumns(fields, fixedMembers(ctx_.in.ps)));
+        code_.setColumnMembers(toldApartColumns(fields, fixedMembers(ctx_.in.ps)));
         page_.open(pagePath_, platform::OpenMode::Output);
         code_.open(codePath_, platform::OpenMode::Output);
 
@@ -114,7 +114,7 @@ private:
     void writeForm()
     {
         step(QStringLiteral("Search Columns"));
-        nameChildMembers(lists_, names_.table, columns_);
+        nameChildMembers(lists_, names_.table, columns_, fixedMembers(ctx_.in.ps));
         for (const QString& column : std::as_const(columns_)) {
             const qsizetype k = lists_.matchForeignKey(column);
             if (k >= 0)
