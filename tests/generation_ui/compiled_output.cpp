@@ -181,6 +181,14 @@ private slots:
               "audit_log: its columns could not be read, so no relation or join leads to or "
               "from it"})
             QVERIFY2(shapesEnd.contains(QString::fromUtf8(told)), qPrintable(shapesEnd));
+        const Database clashes{QStringLiteral("Clashes"),
+                               testsupport::sqliteFixture(QStringLiteral("compile/clashes_sqlite.sql"), dir->path()),
+                               clashTables()};
+        addDatabase(clashes, /*storedProcedures=*/true);
+        const QString clashesEnd = endOfRun(clashes, clashTables());
+        QVERIFY2(clashesEnd.contains(u"Order Details: the table's name holds a blank, so the generated code, told "
+                                     u"apart from the table Order_Details, names it Order_Details_2"),
+                 qPrintable(clashesEnd));
         const QString end = endOfRun(names, {"dept", "staff", "1st"});
         QVERIFY2(end.contains(u"staff: ") &&
                      end.contains(u"1st: the table's name starts with a digit, so the generated code "
@@ -290,6 +298,12 @@ private:
     {
         return {"Store",    "Staff",         "Shipper", "Phone",     "Orders",
                 "Products", "Order Details", "Select",  "audit_log", "audit_note"};
+    }
+
+    // The tables of the clashes fixtures: names that clash once they are identifiers.
+    static QStringList clashTables()
+    {
+        return {"Orders", "Order Details", "Order_Details", "B", "A", "A_B", "Tagged"};
     }
 
     // The web solution (joins on), and the VB.NET run with joins and without, with the

@@ -95,8 +95,8 @@ enum class IdentifierRule { asWritten, vbNet, vbMarkup, vb6, oracle };
 struct NameForms {
     IdentifierRule identifiers = IdentifierRule::asWritten;
     const SqlNames* sql = nullptr; // none: SQL names as they are
-    // The identifiers of the run's tables, for <table>, <parent>, <child>, <source> and
-    // <grid> (see table_names.h); none: each table's own.
+    // The identifiers of the run's tables, for <table>, <parent>, <child>, <owner>, <source>
+    // and <grid> (see table_names.h); none: each table's own.
     const TableIdentifiers* tables = nullptr;
     // The member names of the columns of a file's one table, where told apart, for a
     // <column> whose row gives none.

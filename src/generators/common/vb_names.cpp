@@ -203,7 +203,7 @@ bool isNamePlaceholder(QStringView placeholder)
 bool isTablePlaceholder(QStringView placeholder)
 {
     return placeholder == u"table" || placeholder == u"parent" || placeholder == u"child" ||
-           placeholder == u"source" || placeholder == u"grid";
+           placeholder == u"source" || placeholder == u"grid" || placeholder == u"owner";
 }
 
 QString inVbString(QString text)
