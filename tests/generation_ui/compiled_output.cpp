@@ -181,14 +181,16 @@ private slots:
               "audit_log: its columns could not be read, so no relation or join leads to or "
               "from it"})
             QVERIFY2(shapesEnd.contains(QString::fromUtf8(told)), qPrintable(shapesEnd));
-        const Database clashes{QStringLiteral("Clashes"),
-                               testsupport::sqliteFixture(QStringLiteral("compile/clashes_sqlite.sql"), dir->path()),
-                               clashTables()};
+        const Database clashes{
+            QStringLiteral("Clashes"),
+            testsupport::sqliteFixture(QStringLiteral("compile/clashes_sqlite.sql"), dir->path()),
+            clashTables()};
         addDatabase(clashes, /*storedProcedures=*/true);
         const QString clashesEnd = endOfRun(clashes, clashTables());
-        QVERIFY2(clashesEnd.contains(u"Order Details: the table's name holds a blank, so the generated code, told "
-                                     u"apart from the table Order_Details, names it Order_Details_2"),
-                 qPrintable(clashesEnd));
+        QVERIFY2(
+            clashesEnd.contains(u"Order Details: the table's name holds a blank, so the generated code, told "
+                                u"apart from the table Order_Details, names it Order_Details_2"),
+            qPrintable(clashesEnd));
         const QString end = endOfRun(names, {"dept", "staff", "1st"});
         QVERIFY2(end.contains(u"staff: ") &&
                      end.contains(u"1st: the table's name starts with a digit, so the generated code "

@@ -102,7 +102,8 @@ private slots:
         row("VB6 module told apart", "vb6_c_Order Details.cls", "Attribute VB_Name = \"c_Order_Details_2\"");
         row("page class told apart", "edit_Order Details.aspx.vb", "Public Class Edit_Order_Details_2\n");
         row("page told apart", "edit_Order Details.aspx", "Inherits=\"Web.edit_Order_Details_2\"");
-        row("page data class told apart", "edit_Order Details.aspx.vb", "Dim z_Order_Details_2 As New Order_Details_2()");
+        row("page data class told apart", "edit_Order Details.aspx.vb",
+            "Dim z_Order_Details_2 As New Order_Details_2()");
         // A join class named like a table's class.
         row("table A_B", "Classes.vb", "Public Class A_B\n");
         row("join A to B", "Classes.vb", "Public Class A_B_BID\n");
@@ -112,7 +113,8 @@ private slots:
         row("VB6 member", "vb6_c_Order_Details.cls", "Private zi_Order_ID_2 As");
         row("VB6 property", "vb6_c_Order_Details.cls", "Public Property Let i_Line_Note_2(");
         row("page text box", "edit_Order_Details.aspx", "<asp:TextBox id=\"TxtOrder_ID_2\"");
-        row("page code text box", "edit_Order_Details.aspx.vb", "TxtOrder_ID_2.Text = z_Order_Details.Order_ID_2");
+        row("page code text box", "edit_Order_Details.aspx.vb",
+            "TxtOrder_ID_2.Text = z_Order_Details.Order_ID_2");
         row("page grid column", "edit_Order_Details.aspx", "DataField=\"Line_Note_2\"");
         // A column rowid with stored procedures.
         row("rowid member", "Classes.vb", "Private z_rowid_2 As");

@@ -2,8 +2,8 @@
 // an identifier that starts with a letter, a name in each database's SQL; and the one
 // place that names the members of a data class apart, whatever order the keys come in.
 
-#include "generators/common/member_names.h"
 #include "generators/common/line_table.h"
+#include "generators/common/member_names.h"
 #include "generators/common/sql_names.h"
 #include "generators/common/table_names.h"
 #include "generators/common/vb_names.h"
@@ -22,9 +22,8 @@ QStringList membersOf(const FkWorkList& rows, const QString& table, const QStrin
     QList<platform::ado::Field> fields;
     for (const QString& column : columns)
         fields.append({column, 0});
-    const dataclasses::KeyRelations keys =
-        dataclasses::keyRelations(rows, table, dataclasses::relationsOf(rows, table, true), fields,
-                                  fixedMembers());
+    const dataclasses::KeyRelations keys = dataclasses::keyRelations(
+        rows, table, dataclasses::relationsOf(rows, table, true), fields, fixedMembers());
     QStringList members;
     for (const dataclasses::KeyRelation& key : keys.parents)
         members << "parent:" + key.other + ":" + key.member;
@@ -154,7 +153,8 @@ private slots:
         QCOMPARE(generators::columnMembers(columns), (QStringList{"TagID", "ROWID", "Label"}));
         QCOMPARE(generators::columnMembers(columns, fixedMembers(/*storedProcedures=*/true)),
                  (QStringList{"TagID", "ROWID_2", "Label"}));
-        QCOMPARE(toldApartColumns(columns, fixedMembers(true)), (QHash<QString, QString>{{"ROWID", "ROWID_2"}}));
+        QCOMPARE(toldApartColumns(columns, fixedMembers(true)),
+                 (QHash<QString, QString>{{"ROWID", "ROWID_2"}}));
     }
 
     // Tables whose names give one identifier: a name that is its own identifier keeps it, the
@@ -163,8 +163,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("tables");
         QTest::addColumn<QStringList>("identifiers"); // of each of `tables`, in its order
-        QTest::newRow("blank beside underscore")
-            << QStringList{"Order Details", "Order_Details"} << QStringList{"Order_Details_2", "Order_Details"};
+        QTest::newRow("blank beside underscore") << QStringList{"Order Details", "Order_Details"}
+                                                 << QStringList{"Order_Details_2", "Order_Details"};
         QTest::newRow("case only") << QStringList{"ab", "AB"} << QStringList{"ab_2", "AB"};
         QTest::newRow("three, one already numbered")
             << QStringList{"Order-Details", "Order_Details_2", "Order Details", "Order_Details"}
@@ -200,12 +200,16 @@ private slots:
             QTest::newRow(what) << int(rule) << QString(line) << QString(written);
         };
         row("VB.NET class", IdentifierRule::vbNet, "Public Class <table>", "Public Class Order_Details_2");
-        row("VB.NET method", IdentifierRule::vbNet, "Function Get<table>Reader()", "Function GetOrder_Details_2Reader()");
-        row("parent and child", IdentifierRule::vbNet, "Dim y_<child> As <parent>", "Dim y_Order_Details_2 As ab_2");
+        row("VB.NET method", IdentifierRule::vbNet, "Function Get<table>Reader()",
+            "Function GetOrder_Details_2Reader()");
+        row("parent and child", IdentifierRule::vbNet, "Dim y_<child> As <parent>",
+            "Dim y_Order_Details_2 As ab_2");
         row("join owner", IdentifierRule::vbNet, "z_<owner>_x", "z_Order_Details_2_x");
-        row("page markup", IdentifierRule::vbMarkup, "<form id=\"Edit_<table>\">", "<form id=\"Edit_Order_Details_2\">");
+        row("page markup", IdentifierRule::vbMarkup, "<form id=\"Edit_<table>\">",
+            "<form id=\"Edit_Order_Details_2\">");
         row("grid id", IdentifierRule::vbMarkup, "Dtg<grid>", "DtgOrder_Details_2");
-        row("VB6 module", IdentifierRule::vb6, "Attribute VB_Name = \"c_<table>\"", "Attribute VB_Name = \"c_Order_Details_2\"");
+        row("VB6 module", IdentifierRule::vb6, "Attribute VB_Name = \"c_<table>\"",
+            "Attribute VB_Name = \"c_Order_Details_2\"");
         row("Oracle", IdentifierRule::oracle, "PACKAGE <table:ora>", "PACKAGE Order_Details_2");
         row("forced identifier", IdentifierRule::vbNet, "<table:id>", "Order_Details_2");
         row("name as it is", IdentifierRule::vbNet, "\"<table:text>\"", "\"Order Details\"");
@@ -219,17 +223,19 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, written);
         const QString text = "\n" + line + "\n";
-        const LineTable table{u"told apart", {u"table", u"parent", u"child", u"owner", u"grid", u"column"}, {}, text};
+        const LineTable table{
+            u"told apart", {u"table", u"parent", u"child", u"owner", u"grid", u"column"}, {}, text};
         const TableIdentifiers tables({"Order_Details", "Order Details", "AB", "ab"});
         QStringList errors;
-        const QStringList lines = expandLineTable(table,
-                                                  {{"table", "Order Details"},
-                                                   {"child", "Order Details"},
-                                                   {"owner", "Order Details"},
-                                                   {"grid", "Order Details"},
-                                                   {"parent", "ab"},
-                                                   {"column", "Order Details"}},
-                                                  {}, errors, NameForms{IdentifierRule(rule), nullptr, &tables});
+        const QStringList lines =
+            expandLineTable(table,
+                            {{"table", "Order Details"},
+                             {"child", "Order Details"},
+                             {"owner", "Order Details"},
+                             {"grid", "Order Details"},
+                             {"parent", "ab"},
+                             {"column", "Order Details"}},
+                            {}, errors, NameForms{IdentifierRule(rule), nullptr, &tables});
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(lines, QStringList{written});
     }
@@ -249,9 +255,9 @@ private slots:
             const char *parent, *parentColumn, *child, *childColumn;
         };
         QList<Key> keys = {
-            {"B", "BID", "A", "BID"},       // A_B, the name of a table too
-            {"B_C", "ID", "A", "BCID"},     // A_B_C
-            {"C", "CID", "A_B", "CID"},     // A_B_C as well
+            {"B", "BID", "A", "BID"},   // A_B, the name of a table too
+            {"B_C", "ID", "A", "BCID"}, // A_B_C
+            {"C", "CID", "A_B", "CID"}, // A_B_C as well
             {"Shipper", "ID", "Orders", "ShipVia"},
         };
         if (reversed)
@@ -261,7 +267,8 @@ private slots:
             rows.append(key.parent, key.parentColumn, key.child, key.childColumn,
                         QString(key.child) + "/" + key.parent);
         const QStringList tables{"A", "B", "A_B", "B_C", "C", "Orders", "Shipper"};
-        const QHash<QString, QString> names = dataclasses::joinClassNames(rows, tables, TableIdentifiers(tables));
+        const QHash<QString, QString> names =
+            dataclasses::joinClassNames(rows, tables, TableIdentifiers(tables));
         QCOMPARE(names.value("A/B"), QString("A_B_BID"));
         QCOMPARE(names.value("A/B_C"), QString("A_B_C"));
         QCOMPARE(names.value("A_B/C"), QString("A_B_C_CID"));

@@ -16,8 +16,8 @@ namespace
 // stops with a type mismatch inside the method's error trap instead of becoming SQL.
 QString sqlValue(const ClassColumn& column)
 {
-    QString member = QStringLiteral("zi_") +
-                     letterFirstIdentifier(column.member.isEmpty() ? column.name : column.member);
+    QString member =
+        QStringLiteral("zi_") + letterFirstIdentifier(column.member.isEmpty() ? column.name : column.member);
     if (column.sqlquote.isEmpty() && column.vbtype == QLatin1String("Variant"))
         return QStringLiteral("CDec(%1)").arg(member);
     if (column.sqlquote != QLatin1String("'"))

@@ -156,11 +156,10 @@ ParsedLine parseLine(QStringView line)
         const QChar builtIn = name == u"dq" ? QLatin1Char('"') : name == u"lt" ? QLatin1Char('<') : QChar();
         const bool placeholder =
             isPlaceholderName(name) && (formWord.isNull() || form != NameForm::identifier);
-        parsed.brackets.append({open, close, placeholder ? name : bracketed, form,
-                                placeholder && isNamePlaceholder(name),
-                                placeholder && isTablePlaceholder(name), name.toString() + QLatin1Char('#'),
-                                builtIn, placeholder, standsAsVbWord(line, open, close, bracketed),
-                                isInVbString(line, open)});
+        parsed.brackets.append(
+            {open, close, placeholder ? name : bracketed, form, placeholder && isNamePlaceholder(name),
+             placeholder && isTablePlaceholder(name), name.toString() + QLatin1Char('#'), builtIn,
+             placeholder, standsAsVbWord(line, open, close, bracketed), isInVbString(line, open)});
         open = line.indexOf(QLatin1Char('<'), open + 1);
     }
     return parsed;

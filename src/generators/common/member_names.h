@@ -40,7 +40,8 @@ QStringList fixedMembers(bool storedProcedures = false);
 // column whose identifier clashes with an earlier one's followed by '_' and a number, 2
 // for the second of that identifier, and on.
 // `fixed` are the class's own members the columns are named apart from.
-QStringList columnMembers(const QList<platform::ado::Field>& columns, const QStringList& fixed = fixedMembers());
+QStringList columnMembers(const QList<platform::ado::Field>& columns,
+                          const QStringList& fixed = fixedMembers());
 
 // The columns whose member name is not their identifier (see columnMembers): name -> member.
 QHash<QString, QString> toldApartColumns(const QList<platform::ado::Field>& columns,

@@ -182,7 +182,8 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
             QString why;
             if (nameFit(name, &why) == NameFit::uncompilable) {
                 const QString identifier = isTable ? identifiers.of(name) : vbIdentifier(name);
-                const QString letterFirst = letterFirstIdentifier(identifier == vbIdentifier(name) ? name : identifier);
+                const QString letterFirst =
+                    letterFirstIdentifier(identifier == vbIdentifier(name) ? name : identifier);
                 const QString apart = identifier == vbIdentifier(name)
                                           ? QString()
                                           : QStringLiteral(", told apart from the table %1,")
@@ -194,9 +195,10 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
                                            : QStringLiteral(" (%1 in Oracle packages and VB6 modules)")
                                                  .arg(letterFirst)));
             } else if (isTable && identifiers.of(name) != vbIdentifier(name)) {
-                mapped.append(QStringLiteral("the table's name gives the identifier %1, as the table %2 does, so "
-                                             "the generated code names it %3")
-                                  .arg(vbIdentifier(name), identifiers.toldApartFrom(name), identifiers.of(name)));
+                mapped.append(
+                    QStringLiteral("the table's name gives the identifier %1, as the table %2 does, so "
+                                   "the generated code names it %3")
+                        .arg(vbIdentifier(name), identifiers.toldApartFrom(name), identifiers.of(name)));
             }
             if (isSqlReservedWord(kind, name))
                 reserved.append(subject(isTable, name));

@@ -14,7 +14,8 @@ void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const Key
                              const QHash<QString, QString>& members);
 
 // `fixed`: the class's own members (see member_names.h).
-void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns, const QStringList& fixed);
+void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns,
+                       const QStringList& fixed);
 
 // The line tables this writer writes.
 QList<const LineTable*> relationLineTables();

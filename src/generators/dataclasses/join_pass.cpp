@@ -9,7 +9,8 @@ namespace generators::dataclasses
 void forEachJoin(RunContext& ctx, ModuleFile& file, bool withRowLimit,
                  const std::function<void(const JoinPair& join)>& writeJoin)
 {
-    const QHash<QString, QString> classNames = joinClassNames(ctx.fk_rows, ctx.chosenTables(), ctx.tableIdentifiers());
+    const QHash<QString, QString> classNames =
+        joinClassNames(ctx.fk_rows, ctx.chosenTables(), ctx.tableIdentifiers());
     forEachChosenTable(ctx, [&](const QString& child) {
         const Relations relations = relationsOf(ctx.fk_rows, child, /*withChildren=*/false);
         if (relations.linked)

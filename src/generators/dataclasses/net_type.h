@@ -15,7 +15,8 @@ inline QString netType(int code)
 
 // One row per column: <column> its name and <type> its VB.NET type word.
 // `fixed`: the class's own members (see member_names.h).
-inline RowSet columnRows(const QList<platform::ado::Field>& columns, const QStringList& fixed = fixedMembers())
+inline RowSet columnRows(const QList<platform::ado::Field>& columns,
+                         const QStringList& fixed = fixedMembers())
 {
     return fieldRows(columns, netType, fixed);
 }
