@@ -110,6 +110,7 @@ private slots:
         // Columns of one identifier: the later one numbered, wherever it stands.
         row("column told apart", "Classes.vb", "Private z_Order_ID_2 As");
         row("key line of the relation", "Classes.vb", "z_Orders.OrderID = z_Order_ID_2");
+        row("key line of the parent's child list", "Classes.vb", "y_Order_Details.Order_ID_2 = z_OrderID");
         row("VB6 member", "vb6_c_Order_Details.cls", "Private zi_Order_ID_2 As");
         row("VB6 property", "vb6_c_Order_Details.cls", "Public Property Let i_Line_Note_2(");
         row("page text box", "edit_Order_Details.aspx", "<asp:TextBox id=\"TxtOrder_ID_2\"");

@@ -57,12 +57,11 @@ const QString kParameterHead = QStringLiteral("    Public Sub Init(");
 const QString kContinuationHead = QString(19, QLatin1Char(' '));
 
 // The column pairs of one key, in work-list order; a pair equal to the one just before it
-// (the two copies of one key) gives no second line. The columns of the class's own side
-// take their member names from `members` where told apart.
-RowSet keyRows(const FkWorkList& rows, const KeyRelation& key, const QHash<QString, QString>& members,
-               bool asChild)
+// (the two copies of one key) gives no second line. Each column takes its member name in its
+// own table's class, `parentMembers` or `childMembers`, where told apart.
+RowSet keyRows(const FkWorkList& rows, const KeyRelation& key, const QHash<QString, QString>& parentMembers,
+               const QHash<QString, QString>& childMembers)
 {
-    const QString own = asChild ? QStringLiteral("fk_column") : QStringLiteral("pk_column");
     RowSet keys;
     QString lastPk, lastFk;
     for (const int j : key.entries) {
@@ -71,8 +70,10 @@ RowSet keyRows(const FkWorkList& rows, const KeyRelation& key, const QHash<QStri
         if (!keys.isEmpty() && pk == lastPk && fk == lastFk)
             continue;
         keys.append({{QStringLiteral("pk_column"), pk}, {QStringLiteral("fk_column"), fk}});
-        if (const QString& column = asChild ? fk : pk; members.contains(column))
-            keys.last().append({own + QLatin1Char('#'), members.value(column)});
+        if (parentMembers.contains(pk))
+            keys.last().append({QStringLiteral("pk_column#"), parentMembers.value(pk)});
+        if (childMembers.contains(fk))
+            keys.last().append({QStringLiteral("fk_column#"), childMembers.value(fk)});
         lastPk = pk;
         lastFk = fk;
     }
@@ -81,17 +82,18 @@ RowSet keyRows(const FkWorkList& rows, const KeyRelation& key, const QHash<QStri
 
 } // namespace
 
-void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const KeyRelations& relations,
-                             const QHash<QString, QString>& members)
+void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const QString& table,
+                             const KeyRelations& relations, const ColumnMembersOf& membersOf)
 {
+    const QHash<QString, QString> own = membersOf(table);
     for (const KeyRelation& parent : relations.parents)
         writeLineTable(file, kParentProperty,
                        {{QStringLiteral("parent"), parent.other}, {QStringLiteral("member"), parent.member}},
-                       {{QStringLiteral("key"), keyRows(rows, parent, members, /*asChild=*/true)}});
+                       {{QStringLiteral("key"), keyRows(rows, parent, membersOf(parent.other), own)}});
     for (const KeyRelation& child : relations.children)
         writeLineTable(file, kChildProperty,
                        {{QStringLiteral("child"), child.other}, {QStringLiteral("member"), child.member}},
-                       {{QStringLiteral("key"), keyRows(rows, child, members, /*asChild=*/false)}});
+                       {{QStringLiteral("key"), keyRows(rows, child, own, membersOf(child.other))}});
 }
 
 void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns, const QStringList& fixed)
