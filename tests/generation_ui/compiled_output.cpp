@@ -222,6 +222,15 @@ private slots:
             addDatabase({QStringLiteral("PgShapes"), testsupport::pgFixture(QStringLiteral("shapes_pg.sql")),
                          shapeTables()},
                         /*storedProcedures=*/true);
+            const Database pgClashes{QStringLiteral("PgClashes"),
+                                     testsupport::pgFixture(QStringLiteral("compile/clashes_pg.sql")),
+                                     clashTables() + QStringList{"ab", "AB"}};
+            addDatabase(pgClashes, /*storedProcedures=*/true);
+            const QString clashesEnd = endOfRun(pgClashes, pgClashes.tables);
+            QVERIFY2(
+                clashesEnd.contains(u"ab: the table's name gives the identifier ab, as the table AB does, so "
+                                    u"the generated code names it ab_2."),
+                qPrintable(clashesEnd));
             // One table name in two schemas: the code is that of the table the name reaches.
             addDatabase({QStringLiteral("PgTwoSchemas"),
                          testsupport::pgFixture(QStringLiteral("orders_two_schemas_pg.sql")),
