@@ -252,6 +252,10 @@ private slots:
                          {"country", "city", "address", "film", "film_text", "staff", "salaries", "employees",
                           "dept_emp", "titles"}},
                         /*storedProcedures=*/false);
+            addDatabase({QStringLiteral("MyClashes"),
+                         testsupport::mariadbFixture(QStringLiteral("compile/clashes_mariadb.sql")),
+                         clashTables() + QStringList{"ab", "AB"}},
+                        /*storedProcedures=*/true);
             addDatabase({QStringLiteral("MyShapes"),
                          testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")), shapeTables()},
                         /*storedProcedures=*/true);
