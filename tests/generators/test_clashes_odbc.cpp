@@ -133,10 +133,12 @@ private slots:
     // The end message names each table told apart.
     void toldInTheEndMessage()
     {
-        QVERIFY2(messages.first().contains("Order Details: the table's name holds a blank, so the generated "
-                                           "code, told apart from the table Order_Details, names it "
-                                           "Order_Details_2."),
-                 qPrintable(messages.first()));
+        for (const char* told :
+             {"Order Details: the table's name holds a blank, so the generated code, told apart from the "
+              "table "
+              "Order_Details, names it Order_Details_2.",
+              "A: the join class of its key to B by BID is A_B_BID, as a table's class is A_B"})
+            QVERIFY2(messages.first().contains(told), qPrintable(messages.first()));
     }
 };
 
