@@ -74,6 +74,8 @@ void runSolution(RunWindow& window, RunCatalogueScope& catalogue, const RunSnaps
 
     // The pages read no chosen tables: a solution makes one page per table.
     in.pn = project + QStringLiteral("User_Interface/");
+    // The pages name each table as the data layer did: from the same tables.
+    in.tables += in.tdn1;
     in.tdn1.clear();
     window.showPagesFolder(in.pn);
     {

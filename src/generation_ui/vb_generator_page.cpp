@@ -208,6 +208,7 @@ void VbGeneratorPage::fillRunInputs(generators::RunInputs& in) const
     in.ps = ps->isChecked();
     in.gwcf = gwcf->isChecked();
     in.tdn1 = tdn1->items();
+    in.tables = tdn->items() + in.tdn1;
 }
 
 void VbGeneratorPage::allowStoredProcedures(bool allowed)

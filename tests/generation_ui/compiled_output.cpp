@@ -181,6 +181,16 @@ private slots:
               "audit_log: its columns could not be read, so no relation or join leads to or "
               "from it"})
             QVERIFY2(shapesEnd.contains(QString::fromUtf8(told)), qPrintable(shapesEnd));
+        const Database clashes{
+            QStringLiteral("Clashes"),
+            testsupport::sqliteFixture(QStringLiteral("compile/clashes_sqlite.sql"), dir->path()),
+            clashTables()};
+        addDatabase(clashes, /*storedProcedures=*/true);
+        const QString clashesEnd = endOfRun(clashes, clashTables());
+        QVERIFY2(
+            clashesEnd.contains(u"Order Details: the table's name holds a blank, so the generated code, told "
+                                u"apart from the table Order_Details, names it Order_Details_2"),
+            qPrintable(clashesEnd));
         const QString end = endOfRun(names, {"dept", "staff", "1st"});
         QVERIFY2(end.contains(u"staff: ") &&
                      end.contains(u"1st: the table's name starts with a digit, so the generated code "
@@ -212,6 +222,15 @@ private slots:
             addDatabase({QStringLiteral("PgShapes"), testsupport::pgFixture(QStringLiteral("shapes_pg.sql")),
                          shapeTables()},
                         /*storedProcedures=*/true);
+            const Database pgClashes{QStringLiteral("PgClashes"),
+                                     testsupport::pgFixture(QStringLiteral("compile/clashes_pg.sql")),
+                                     clashTables() + QStringList{"ab", "AB"}};
+            addDatabase(pgClashes, /*storedProcedures=*/true);
+            const QString clashesEnd = endOfRun(pgClashes, pgClashes.tables);
+            QVERIFY2(
+                clashesEnd.contains(u"ab: the table's name gives the identifier ab, as the table AB does, so "
+                                    u"the generated code names it ab_2."),
+                qPrintable(clashesEnd));
             // One table name in two schemas: the code is that of the table the name reaches.
             addDatabase({QStringLiteral("PgTwoSchemas"),
                          testsupport::pgFixture(QStringLiteral("orders_two_schemas_pg.sql")),
@@ -233,6 +252,10 @@ private slots:
                          {"country", "city", "address", "film", "film_text", "staff", "salaries", "employees",
                           "dept_emp", "titles"}},
                         /*storedProcedures=*/false);
+            addDatabase({QStringLiteral("MyClashes"),
+                         testsupport::mariadbFixture(QStringLiteral("compile/clashes_mariadb.sql")),
+                         clashTables() + QStringList{"ab", "AB"}},
+                        /*storedProcedures=*/true);
             addDatabase({QStringLiteral("MyShapes"),
                          testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")), shapeTables()},
                         /*storedProcedures=*/true);
@@ -290,6 +313,12 @@ private:
     {
         return {"Store",    "Staff",         "Shipper", "Phone",     "Orders",
                 "Products", "Order Details", "Select",  "audit_log", "audit_note"};
+    }
+
+    // The tables of the clashes fixtures: names that clash once they are identifiers.
+    static QStringList clashTables()
+    {
+        return {"Orders", "Order Details", "Order_Details", "B", "A", "A_B", "Tagged"};
     }
 
     // The web solution (joins on), and the VB.NET run with joins and without, with the

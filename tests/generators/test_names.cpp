@@ -2,8 +2,10 @@
 // an identifier that starts with a letter, a name in each database's SQL; and the one
 // place that names the members of a data class apart, whatever order the keys come in.
 
+#include "generators/common/line_table.h"
 #include "generators/common/member_names.h"
 #include "generators/common/sql_names.h"
+#include "generators/common/table_names.h"
 #include "generators/common/vb_names.h"
 #include "generators/dataclasses/fk_work_list.h"
 
@@ -20,8 +22,8 @@ QStringList membersOf(const FkWorkList& rows, const QString& table, const QStrin
     QList<platform::ado::Field> fields;
     for (const QString& column : columns)
         fields.append({column, 0});
-    const dataclasses::KeyRelations keys =
-        dataclasses::keyRelations(rows, table, dataclasses::relationsOf(rows, table, true), fields);
+    const dataclasses::KeyRelations keys = dataclasses::keyRelations(
+        rows, table, dataclasses::relationsOf(rows, table, true), fields, fixedMembers());
     QStringList members;
     for (const dataclasses::KeyRelation& key : keys.parents)
         members << "parent:" + key.other + ":" + key.member;
@@ -144,6 +146,143 @@ private slots:
                               QString::fromUtf8("Größe")}));
     }
 
+    // With stored procedures every class holds rowid too: a column of that name is told apart.
+    void rowidColumn()
+    {
+        const QList<platform::ado::Field> columns{{"TagID"}, {"ROWID"}, {"Label"}};
+        QCOMPARE(generators::columnMembers(columns), (QStringList{"TagID", "ROWID", "Label"}));
+        QCOMPARE(generators::columnMembers(columns, fixedMembers(/*storedProcedures=*/true)),
+                 (QStringList{"TagID", "ROWID_2", "Label"}));
+        QCOMPARE(toldApartColumns(columns, fixedMembers(true)),
+                 (QHash<QString, QString>{{"ROWID", "ROWID_2"}}));
+    }
+
+    // Tables whose names give one identifier: a name that is its own identifier keeps it, the
+    // others follow by name; the order the database lists them in changes nothing.
+    void tableIdentifiers_data()
+    {
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<QStringList>("identifiers"); // of each of `tables`, in its order
+        QTest::newRow("blank beside underscore") << QStringList{"Order Details", "Order_Details"}
+                                                 << QStringList{"Order_Details_2", "Order_Details"};
+        QTest::newRow("case only") << QStringList{"ab", "AB"} << QStringList{"ab_2", "AB"};
+        QTest::newRow("three, one already numbered")
+            << QStringList{"Order-Details", "Order_Details_2", "Order Details", "Order_Details"}
+            << QStringList{"Order_Details_4", "Order_Details_2", "Order_Details_3", "Order_Details"};
+        QTest::newRow("leading digit beside its identifier")
+            << QStringList{"1st", "_1st"} << QStringList{"_1st_2", "_1st"};
+        QTest::newRow("no clash") << QStringList{"Order Details", "Orders", "Date"}
+                                  << QStringList{"Order_Details", "Orders", "Date"};
+    }
+    void tableIdentifiers()
+    {
+        QFETCH(QStringList, tables);
+        QFETCH(QStringList, identifiers);
+        QStringList reversed = tables;
+        std::reverse(reversed.begin(), reversed.end());
+        for (const QStringList& listed : {tables, reversed}) {
+            const TableIdentifiers names(listed);
+            QStringList given;
+            for (const QString& table : tables)
+                given << names.of(table);
+            QCOMPARE(given, identifiers);
+        }
+        QCOMPARE(TableIdentifiers(tables).of("not listed"), QString("not_listed"));
+    }
+
+    // Every kind of file names a table told apart by its identifier; text and SQL keep the name.
+    void tableIdentifiersInLines_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("written");
+        const auto row = [](const char* what, IdentifierRule rule, const char* line, const char* written) {
+            QTest::newRow(what) << int(rule) << QString(line) << QString(written);
+        };
+        row("VB.NET class", IdentifierRule::vbNet, "Public Class <table>", "Public Class Order_Details_2");
+        row("VB.NET method", IdentifierRule::vbNet, "Function Get<table>Reader()",
+            "Function GetOrder_Details_2Reader()");
+        row("parent and child", IdentifierRule::vbNet, "Dim y_<child> As <parent>",
+            "Dim y_Order_Details_2 As ab_2");
+        row("join owner", IdentifierRule::vbNet, "z_<owner>_x", "z_Order_Details_2_x");
+        row("page markup", IdentifierRule::vbMarkup, "<form id=\"Edit_<table>\">",
+            "<form id=\"Edit_Order_Details_2\">");
+        row("grid id", IdentifierRule::vbMarkup, "Dtg<grid>", "DtgOrder_Details_2");
+        row("VB6 module", IdentifierRule::vb6, "Attribute VB_Name = \"c_<table>\"",
+            "Attribute VB_Name = \"c_Order_Details_2\"");
+        row("Oracle", IdentifierRule::oracle, "PACKAGE <table:ora>", "PACKAGE Order_Details_2");
+        row("forced identifier", IdentifierRule::vbNet, "<table:id>", "Order_Details_2");
+        row("name as it is", IdentifierRule::vbNet, "\"<table:text>\"", "\"Order Details\"");
+        row("SQL", IdentifierRule::vbNet, "\"select * from <table:sql>\"", "\"select * from Order Details\"");
+        row("a column of that name", IdentifierRule::vbNet, "z_<column>", "z_Order_Details");
+        row("a file name", IdentifierRule::asWritten, "<table>.aspx", "Order Details.aspx");
+    }
+    void tableIdentifiersInLines()
+    {
+        QFETCH(int, rule);
+        QFETCH(QString, line);
+        QFETCH(QString, written);
+        const QString text = "\n" + line + "\n";
+        const LineTable table{
+            u"told apart", {u"table", u"parent", u"child", u"owner", u"grid", u"column"}, {}, text};
+        const TableIdentifiers tables({"Order_Details", "Order Details", "AB", "ab"});
+        QStringList errors;
+        const QStringList lines =
+            expandLineTable(table,
+                            {{"table", "Order Details"},
+                             {"child", "Order Details"},
+                             {"owner", "Order Details"},
+                             {"grid", "Order Details"},
+                             {"parent", "ab"},
+                             {"column", "Order Details"}},
+                            {}, errors, NameForms{IdentifierRule(rule), nullptr, &tables});
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QCOMPARE(lines, QStringList{written});
+    }
+
+    // A join class is named apart from every table's class and from every other join class
+    // of the run, whatever order the keys come in.
+    void joinClassNames_data()
+    {
+        QTest::addColumn<bool>("reversed");
+        QTest::newRow("keys in one order") << false;
+        QTest::newRow("keys in the other") << true;
+    }
+    void joinClassNames()
+    {
+        QFETCH(bool, reversed);
+        struct Key {
+            const char *parent, *parentColumn, *child, *childColumn;
+        };
+        QList<Key> keys = {
+            {"B", "BID", "A", "BID"},   // A_B, the name of a table too
+            {"B_C", "ID", "A", "BCID"}, // A_B_C
+            {"C", "CID", "A_B", "CID"}, // A_B_C as well
+            {"Shipper", "ID", "Orders", "ShipVia"},
+        };
+        if (reversed)
+            std::reverse(keys.begin(), keys.end());
+        FkWorkList rows;
+        for (const Key& key : keys)
+            rows.append(key.parent, key.parentColumn, key.child, key.childColumn,
+                        QString(key.child) + "/" + key.parent);
+        const QStringList tables{"A", "B", "A_B", "B_C", "C", "Orders", "Shipper"};
+        const QHash<QString, QString> names =
+            dataclasses::joinClassNames(rows, tables, TableIdentifiers(tables));
+        QCOMPARE(names.value("A/B"), QString("A_B_BID"));
+        QCOMPARE(names.value("A/B_C"), QString("A_B_C"));
+        QCOMPARE(names.value("A_B/C"), QString("A_B_C_CID"));
+        QCOMPARE(names.value("Orders/Shipper"), QString("Orders_Shipper"));
+        // Tables told apart join under their identifiers.
+        FkWorkList told;
+        told.append("Orders", "OrderID", "Order Details", "OrderID", "k1");
+        told.append("Orders", "OrderID", "Order_Details", "OrderID", "k2");
+        const QStringList two{"Orders", "Order Details", "Order_Details"};
+        const QHash<QString, QString> apart = dataclasses::joinClassNames(told, two, TableIdentifiers(two));
+        QCOMPARE(apart.value("k1"), QString("Order_Details_2_Orders"));
+        QCOMPARE(apart.value("k2"), QString("Order_Details_Orders"));
+    }
+
     // Clash kinds: each later member takes its key's child columns, whatever order the
     // keys come in.
     void members_data()
@@ -184,7 +323,9 @@ private slots:
         QVERIFY(shipper.contains("child:Orders:Orders"));
         QVERIFY(shipper.contains("child:Orders:Orders_ShipVia"));
         // The same names, keyed by column, for a second key whose name sorts first.
-        const QList<dataclasses::KeyRelation> joins = dataclasses::joinKeys(rows, "Orders", {"Shipper"});
+        const QList<dataclasses::KeyRelation> joins = dataclasses::joinKeys(
+            rows, "Orders", {"Shipper"},
+            dataclasses::joinClassNames(rows, {"Orders"}, TableIdentifiers({"Orders", "Shipper"})));
         QCOMPARE(joins.size(), 2);
         QCOMPARE(joins.at(0).member, QString("Orders_Shipper"));
         QCOMPARE(joins.at(0).fkColumns, QStringList{"ReturnVia"});

@@ -16,7 +16,8 @@ namespace
 // stops with a type mismatch inside the method's error trap instead of becoming SQL.
 QString sqlValue(const ClassColumn& column)
 {
-    QString member = QStringLiteral("zi_") + letterFirstIdentifier(column.name);
+    QString member =
+        QStringLiteral("zi_") + letterFirstIdentifier(column.member.isEmpty() ? column.name : column.member);
     if (column.sqlquote.isEmpty() && column.vbtype == QLatin1String("Variant"))
         return QStringLiteral("CDec(%1)").arg(member);
     if (column.sqlquote != QLatin1String("'"))
@@ -28,10 +29,13 @@ QString sqlValue(const ClassColumn& column)
 
 Placeholders columnValues(const ClassColumn& column)
 {
-    return {{QStringLiteral("column"), column.name},
-            {QStringLiteral("vbtype"), column.vbtype},
-            {QStringLiteral("sqlquote"), column.sqlquote},
-            {QStringLiteral("value"), sqlValue(column)}};
+    Placeholders values{{QStringLiteral("column"), column.name},
+                        {QStringLiteral("vbtype"), column.vbtype},
+                        {QStringLiteral("sqlquote"), column.sqlquote},
+                        {QStringLiteral("value"), sqlValue(column)}};
+    if (!column.member.isEmpty())
+        values.append({QStringLiteral("column#"), column.member});
+    return values;
 }
 
 Placeholders tableValues(const ClassTable& table)

@@ -16,6 +16,7 @@ struct ClassColumn {
     QString name;
     QString vbtype;   // vb_types entry of the column's data type code
     QString sqlquote; // sql_quotes entry: "'", "#" or ""
+    QString member;   // where the column is told apart from another (zi_<member>); else empty
 };
 
 struct ClassTable {
@@ -26,7 +27,9 @@ struct ClassTable {
     QStringList primaryKey;     // the primary-key columns, in key order
 };
 
-// The columns of a discovery query with their type-table entries.
+// The columns of a discovery query with their type-table entries; a column whose identifier
+// clashes with an earlier one's gets its member name (see member_names.h; a class module
+// holds no member a column could clash with but the other columns').
 QList<ClassColumn> classColumns(const QList<platform::ado::Field>& fields, const TypeTables& types);
 
 // The primary-key columns with their type-table entries, in key order; a key column the

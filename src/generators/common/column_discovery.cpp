@@ -35,9 +35,9 @@ QList<platform::ado::Field> discoverColumns(RunContext& ctx, DataControlId contr
 {
     QString query = discoveryQuery(ctx, table, withRowLimit);
     ColumnList result = ctx.catalogue.columns(control, query);
-    // PostgreSQL folds a bare name to lower case: a name with capitals that the bare name
-    // does not reach is read by its quoted name.
-    if (!result.ok && ctx.catalogue.sqlDialect().kind == SqlKind::postgresql && table != table.toLower() &&
+    // PostgreSQL folds a bare name to lower case: a name with capitals is read by its quoted
+    // name, whether the bare name reaches no table or another one (ab beside AB).
+    if (ctx.catalogue.sqlDialect().kind == SqlKind::postgresql && table != table.toLower() &&
         !ctx.stopped()) {
         const QString quoted = discoveryQuery(ctx, table, withRowLimit, platform::ado::UnquotedCase::Lower);
         if (quoted != query) {

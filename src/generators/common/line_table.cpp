@@ -47,9 +47,9 @@ namespace
 
 // Each row of a table's whole column list gets the column's member name where it is not
 // the column's identifier: a column told apart from another (see member_names.h).
-RowSet withColumnMembers(RowSet rows, const QList<platform::ado::Field>& fields)
+RowSet withColumnMembers(RowSet rows, const QList<platform::ado::Field>& fields, const QStringList& fixed)
 {
-    const QStringList members = columnMembers(fields);
+    const QStringList members = columnMembers(fields, fixed);
     for (qsizetype k = 0; k < fields.size(); ++k) {
         if (members.at(k) != vbIdentifier(fields.at(k).name))
             rows[k].append({QStringLiteral("column#"), members.at(k)});
@@ -59,20 +59,21 @@ RowSet withColumnMembers(RowSet rows, const QList<platform::ado::Field>& fields)
 
 } // namespace
 
-RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType))
+RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType),
+                 const QStringList& fixed)
 {
     RowSet rows;
     for (const platform::ado::Field& field : fields)
         rows.append({{QStringLiteral("column"), field.name}, {QStringLiteral("type"), typeWord(field.type)}});
-    return withColumnMembers(rows, fields);
+    return withColumnMembers(rows, fields, fixed);
 }
 
-RowSet columnNameRows(const QStringList& names)
+RowSet columnNameRows(const QStringList& names, const QStringList& fixed)
 {
     QList<platform::ado::Field> fields;
     for (const QString& name : names)
         fields.append({name});
-    return withColumnMembers(rowsOf(QStringLiteral("column"), names), fields);
+    return withColumnMembers(rowsOf(QStringLiteral("column"), names), fields, fixed);
 }
 
 RowSet withListComma(RowSet rows)
@@ -94,6 +95,7 @@ struct Bracket {
     QStringView name; // without its form
     NameForm form;
     bool namePlaceholder; // a table or column name (or one of the names made of them)
+    bool tableName;       // a table's name, whose identifier the run's tables fix
     QString memberKey;    // where a row gives the name's identifier itself
     QChar builtIn;        // '"' for <dq>, '<' for <lt>, else null
     bool placeholder;     // a name that should have a value
@@ -154,10 +156,10 @@ ParsedLine parseLine(QStringView line)
         const QChar builtIn = name == u"dq" ? QLatin1Char('"') : name == u"lt" ? QLatin1Char('<') : QChar();
         const bool placeholder =
             isPlaceholderName(name) && (formWord.isNull() || form != NameForm::identifier);
-        parsed.brackets.append({open, close, placeholder ? name : bracketed, form,
-                                placeholder && isNamePlaceholder(name), name.toString() + QLatin1Char('#'),
-                                builtIn, placeholder, standsAsVbWord(line, open, close, bracketed),
-                                isInVbString(line, open)});
+        parsed.brackets.append(
+            {open, close, placeholder ? name : bracketed, form, placeholder && isNamePlaceholder(name),
+             placeholder && isTablePlaceholder(name), name.toString() + QLatin1Char('#'), builtIn,
+             placeholder, standsAsVbWord(line, open, close, bracketed), isInVbString(line, open)});
         open = line.indexOf(QLatin1Char('<'), open + 1);
     }
     return parsed;
@@ -283,20 +285,42 @@ private:
             return vb && bracket.inVbString ? inVbString(name) : name;
         }
         case NameForm::vbIdentifier:
-            return vbIdentifier(value);
+            return vbIdentifier(tableApart(bracket, value).value_or(value));
         case NameForm::oracle:
-            return forms_.identifiers == IdentifierRule::asWritten ? value : letterFirstIdentifier(value);
+            return forms_.identifiers == IdentifierRule::asWritten
+                       ? value
+                       : letterFirstIdentifier(tableApart(bracket, value).value_or(value));
         case NameForm::identifier:
             break;
         }
         if (!bracket.namePlaceholder || forms_.identifiers == IdentifierRule::asWritten)
             return value;
         const QString* member = valueIn(bracket.memberKey, scopes);
+        const std::optional<QString> apart = member ? std::nullopt : tableApart(bracket, value);
+        if (apart)
+            member = &*apart;
+        else if (!member && forms_.columns && bracket.name == u"column") {
+            const auto found = forms_.columns->constFind(value);
+            if (found != forms_.columns->cend())
+                member = &*found;
+        }
         if (forms_.identifiers == IdentifierRule::vb6 || forms_.identifiers == IdentifierRule::oracle)
             return letterFirstIdentifier(member ? *member : value);
         const QString identifier = member ? *member : vbIdentifier(value);
         if (forms_.identifiers == IdentifierRule::vbNet && bracket.vbToken && isVbKeyword(identifier))
             return QLatin1Char('[') + identifier + QLatin1Char(']');
+        return identifier;
+    }
+
+    // The identifier of a table told apart from another of the run (see table_names.h);
+    // none for any other value.
+    std::optional<QString> tableApart(const Bracket& bracket, const QString& value) const
+    {
+        if (!bracket.tableName || !forms_.tables)
+            return std::nullopt;
+        QString identifier = forms_.tables->of(value);
+        if (identifier == vbIdentifier(value))
+            return std::nullopt;
         return identifier;
     }
 
@@ -369,7 +393,7 @@ QStringList expandLineTable(const LineTable& table, const Placeholders& values, 
 
 NameForms nameFormsOf(ModuleFile& file)
 {
-    return {file.identifierRule(), &file.sqlNames()};
+    return {file.identifierRule(), &file.sqlNames(), &file.tableIdentifiers(), &file.columnMembers()};
 }
 
 void writeLineTable(ModuleFile& file, const LineTable& table, const Placeholders& values, const RowSets& rows)

@@ -16,8 +16,10 @@
 // program, not of the database: the line is left out and the error is recorded as a
 // problem of the run, so it is shown under "End of Generation" in every build.
 
+#include "generators/common/member_names.h"
 #include "generators/common/module_file.h"
 #include "generators/common/sql_names.h"
+#include "generators/common/table_names.h"
 #include "generators/common/template.h"
 
 #include <QList>
@@ -65,10 +67,13 @@ RowSet when(bool condition);
 RowSet rowsOf(const QString& key, const QStringList& names);
 
 // One row per field: <column> its name and <type> the word `typeWord` gives its type.
-RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType));
+// A column told apart from another, or from one of `fixed` (the class's own members; see
+// member_names.h), gives its member name under <column>#.
+RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType),
+                 const QStringList& fixed = fixedMembers());
 
 // One row per column of a table's whole column list, <column> its name.
-RowSet columnNameRows(const QStringList& names);
+RowSet columnNameRows(const QStringList& names, const QStringList& fixed = fixedMembers());
 
 // The same rows, each with <comma> the list comma of its place (see listComma).
 RowSet withListComma(RowSet rows);
@@ -90,6 +95,12 @@ enum class IdentifierRule { asWritten, vbNet, vbMarkup, vb6, oracle };
 struct NameForms {
     IdentifierRule identifiers = IdentifierRule::asWritten;
     const SqlNames* sql = nullptr; // none: SQL names as they are
+    // The identifiers of the run's tables, for <table>, <parent>, <child>, <owner>, <source>
+    // and <grid> (see table_names.h); none: each table's own.
+    const TableIdentifiers* tables = nullptr;
+    // The member names of the columns of a file's one table, where told apart, for a
+    // <column> whose row gives none.
+    const QHash<QString, QString>* columns = nullptr;
 };
 
 // Hands every written line to `emitLine` in order and every error to `reportError`.

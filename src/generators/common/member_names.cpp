@@ -40,16 +40,19 @@ QString MemberNames::add(const QString& name, const QStringList& keyColumns)
     return member;
 }
 
-QStringList fixedMembers()
+QStringList fixedMembers(bool storedProcedures)
 {
-    return {QStringLiteral("WhereClause"), QStringLiteral("OrderClause"), QStringLiteral("IsDirty"),
-            QStringLiteral("Init"), QStringLiteral("bool")};
+    QStringList fixed{QStringLiteral("WhereClause"), QStringLiteral("OrderClause"), QStringLiteral("IsDirty"),
+                      QStringLiteral("Init"), QStringLiteral("bool")};
+    if (storedProcedures)
+        fixed.append(QStringLiteral("rowid"));
+    return fixed;
 }
 
-QStringList columnMembers(const QList<platform::ado::Field>& columns)
+QStringList columnMembers(const QList<platform::ado::Field>& columns, const QStringList& fixed)
 {
     MemberNames names;
-    names.reserve(fixedMembers());
+    names.reserve(fixed);
     QStringList members;
     for (const platform::ado::Field& column : columns) {
         const QString identifier = vbIdentifier(column.name);
@@ -60,6 +63,17 @@ QStringList columnMembers(const QList<platform::ado::Field>& columns)
         members.append(names.add(member));
     }
     return members;
+}
+
+QHash<QString, QString> toldApartColumns(const QList<platform::ado::Field>& columns, const QStringList& fixed)
+{
+    const QStringList members = columnMembers(columns, fixed);
+    QHash<QString, QString> apart;
+    for (qsizetype k = 0; k < columns.size(); ++k) {
+        if (members.at(k) != vbIdentifier(columns.at(k).name))
+            apart.insert(columns.at(k).name, members.at(k));
+    }
+    return apart;
 }
 
 } // namespace generators

@@ -7,6 +7,7 @@
 
 #include "platform/ado/ado.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -31,12 +32,19 @@ private:
 };
 
 // The members every data class holds whatever its table: WhereClause, OrderClause, IsDirty,
-// Init, and bool (its field z_bool beside each column's z_<column>).
-QStringList fixedMembers();
+// Init, and bool (its field z_bool beside each column's z_<column>); with stored procedures,
+// rowid too (its field z_rowid).
+QStringList fixedMembers(bool storedProcedures = false);
 
 // The member names of a table's columns, in their order: the identifier of each, a later
 // column whose identifier clashes with an earlier one's followed by '_' and a number, 2
 // for the second of that identifier, and on.
-QStringList columnMembers(const QList<platform::ado::Field>& columns);
+// `fixed` are the class's own members the columns are named apart from.
+QStringList columnMembers(const QList<platform::ado::Field>& columns,
+                          const QStringList& fixed = fixedMembers());
+
+// The columns whose member name is not their identifier (see columnMembers): name -> member.
+QHash<QString, QString> toldApartColumns(const QList<platform::ado::Field>& columns,
+                                         const QStringList& fixed = fixedMembers());
 
 } // namespace generators

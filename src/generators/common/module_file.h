@@ -35,6 +35,11 @@ public:
     // How names become identifiers in the file's language, and the run's SQL names.
     IdentifierRule identifierRule() const;
     const SqlNames& sqlNames() const { return ctx_.sqlNames(); }
+    const TableIdentifiers& tableIdentifiers() const { return ctx_.tableIdentifiers(); }
+    // The member names of the columns of the file's one table that are told apart (see
+    // toldApartColumns): a <column> its lines name without a member of its own takes it.
+    void setColumnMembers(QHash<QString, QString> members) { columnMembers_ = std::move(members); }
+    const QHash<QString, QString>& columnMembers() const { return columnMembers_; }
     // Records a problem of the file's run.
     void problem(const QString& text) { ctx_.problem(text); }
 
@@ -43,6 +48,7 @@ private:
     int preview_;
     platform::TextFileWriter writer_;
     bool writeFailed_ = false;
+    QHash<QString, QString> columnMembers_;
 };
 
 } // namespace generators

@@ -164,6 +164,7 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
     describeAhead(ctx, described, withRowLimit);
     // The words the database itself reserves: those its SQL names are quoted for.
     const SqlKind kind = ctx.catalogue.sqlDialect().kind;
+    const TableIdentifiers& identifiers = ctx.tableIdentifiers();
     QStringList fit;
     for (const QString& table : tables) {
         QString reason;
@@ -180,13 +181,24 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
         const auto check = [&](bool isTable, const QString& name) {
             QString why;
             if (nameFit(name, &why) == NameFit::uncompilable) {
-                const QString letterFirst = letterFirstIdentifier(name);
-                mapped.append(QStringLiteral("%1 %2, so the generated code names it %3%4")
-                                  .arg(subject(isTable, name), why, vbIdentifier(name),
-                                       letterFirst == vbIdentifier(name)
+                const QString identifier = isTable ? identifiers.of(name) : vbIdentifier(name);
+                const QString letterFirst =
+                    letterFirstIdentifier(identifier == vbIdentifier(name) ? name : identifier);
+                const QString apart = identifier == vbIdentifier(name)
+                                          ? QString()
+                                          : QStringLiteral(", told apart from the table %1,")
+                                                .arg(identifiers.toldApartFrom(name));
+                mapped.append(QStringLiteral("%1 %2, so the generated code%3 names it %4%5")
+                                  .arg(subject(isTable, name), why, apart, identifier,
+                                       letterFirst == identifier
                                            ? QString()
                                            : QStringLiteral(" (%1 in Oracle packages and VB6 modules)")
                                                  .arg(letterFirst)));
+            } else if (isTable && identifiers.of(name) != vbIdentifier(name)) {
+                mapped.append(
+                    QStringLiteral("the table's name gives the identifier %1, as the table %2 does, so "
+                                   "the generated code names it %3")
+                        .arg(vbIdentifier(name), identifiers.toldApartFrom(name), identifiers.of(name)));
             }
             if (isSqlReservedWord(kind, name))
                 reserved.append(subject(isTable, name));

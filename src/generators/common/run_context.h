@@ -5,6 +5,7 @@
 #include "generators/common/catalogue.h"
 #include "generators/common/host.h"
 #include "generators/common/run_inputs.h"
+#include "generators/common/table_names.h"
 #include "platform/staged_files.h"
 
 #include <QHash>
@@ -122,6 +123,16 @@ struct RunContext {
         return *sqlNames_;
     }
     std::optional<SqlNames> sqlNames_;
+
+    // The identifier of each table in the code (see table_names.h): of every table the
+    // connection lists and every chosen one, so that each run names a table alike.
+    const TableIdentifiers& tableIdentifiers()
+    {
+        if (!tableIdentifiers_)
+            tableIdentifiers_ = TableIdentifiers(in.tables + in.tdn1);
+        return *tableIdentifiers_;
+    }
+    std::optional<TableIdentifiers> tableIdentifiers_;
 
     // Where the run writes its files: beside their final names, put in place when the run
     // ends (by the run that owns them, placesOutput). Without it, files are written where

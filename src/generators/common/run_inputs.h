@@ -18,6 +18,7 @@ struct RunInputs {
     bool ps = false;              // Oracle stored procedures
     bool gwcf = false;            // Web.config
     QStringList tdn1;             // chosen tables, in list order
+    QStringList tables;           // every table the connection lists, chosen or not
     QString cnxstr;               // connection string written into generated code
     QString db_cnxstr;            // connection string of the open database
     QString net_ns;               // "OleDB", "OracleClient", "SQLClient"

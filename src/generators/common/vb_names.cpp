@@ -200,6 +200,12 @@ bool isNamePlaceholder(QStringView placeholder)
            placeholder == u"join" || placeholder == u"grid" || placeholder == u"owner";
 }
 
+bool isTablePlaceholder(QStringView placeholder)
+{
+    return placeholder == u"table" || placeholder == u"parent" || placeholder == u"child" ||
+           placeholder == u"source" || placeholder == u"grid" || placeholder == u"owner";
+}
+
 QString inVbString(QString text)
 {
     return text.replace(QLatin1Char('"'), QLatin1String("\"\""));

@@ -24,6 +24,8 @@ bool isVbKeyword(QStringView name);
 
 // Whether a placeholder stands for a table or column name, the values that may be keywords.
 bool isNamePlaceholder(QStringView placeholder);
+// Whether a placeholder stands for a table's name.
+bool isTablePlaceholder(QStringView placeholder);
 
 // Text as it stands inside a VB string literal: each double quote doubled.
 QString inVbString(QString text);

@@ -57,8 +57,10 @@ const QString kParameterHead = QStringLiteral("    Public Sub Init(");
 const QString kContinuationHead = QString(19, QLatin1Char(' '));
 
 // The column pairs of one key, in work-list order; a pair equal to the one just before it
-// (the two copies of one key) gives no second line.
-RowSet keyRows(const FkWorkList& rows, const KeyRelation& key)
+// (the two copies of one key) gives no second line. Each column takes its member name in its
+// own table's class, `parentMembers` or `childMembers`, where told apart.
+RowSet keyRows(const FkWorkList& rows, const KeyRelation& key, const QHash<QString, QString>& parentMembers,
+               const QHash<QString, QString>& childMembers)
 {
     RowSet keys;
     QString lastPk, lastFk;
@@ -68,6 +70,10 @@ RowSet keyRows(const FkWorkList& rows, const KeyRelation& key)
         if (!keys.isEmpty() && pk == lastPk && fk == lastFk)
             continue;
         keys.append({{QStringLiteral("pk_column"), pk}, {QStringLiteral("fk_column"), fk}});
+        if (parentMembers.contains(pk))
+            keys.last().append({QStringLiteral("pk_column#"), parentMembers.value(pk)});
+        if (childMembers.contains(fk))
+            keys.last().append({QStringLiteral("fk_column#"), childMembers.value(fk)});
         lastPk = pk;
         lastFk = fk;
     }
@@ -76,21 +82,23 @@ RowSet keyRows(const FkWorkList& rows, const KeyRelation& key)
 
 } // namespace
 
-void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const KeyRelations& relations)
+void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const QString& table,
+                             const KeyRelations& relations, const ColumnMembersOf& membersOf)
 {
+    const QHash<QString, QString> own = membersOf(table);
     for (const KeyRelation& parent : relations.parents)
         writeLineTable(file, kParentProperty,
                        {{QStringLiteral("parent"), parent.other}, {QStringLiteral("member"), parent.member}},
-                       {{QStringLiteral("key"), keyRows(rows, parent)}});
+                       {{QStringLiteral("key"), keyRows(rows, parent, membersOf(parent.other), own)}});
     for (const KeyRelation& child : relations.children)
         writeLineTable(file, kChildProperty,
                        {{QStringLiteral("child"), child.other}, {QStringLiteral("member"), child.member}},
-                       {{QStringLiteral("key"), keyRows(rows, child)}});
+                       {{QStringLiteral("key"), keyRows(rows, child, own, membersOf(child.other))}});
 }
 
-void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns)
+void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns, const QStringList& fixed)
 {
-    RowSet parameters = columnRows(columns);
+    RowSet parameters = columnRows(columns, fixed);
     for (qsizetype k = 0; k < parameters.size(); ++k) {
         parameters[k].append({QStringLiteral("head"), k == 0 ? kParameterHead : kContinuationHead});
         parameters[k].append({QStringLiteral("tail"),
@@ -100,7 +108,7 @@ void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& colu
     writeLineTable(file, kConstructors, {},
                    {{QStringLiteral("no parameters"), when(columns.isEmpty())},
                     {QStringLiteral("parameter"), parameters},
-                    {QStringLiteral("column"), columnRows(columns)}});
+                    {QStringLiteral("column"), columnRows(columns, fixed)}});
 }
 
 QList<const LineTable*> relationLineTables()

@@ -5,12 +5,22 @@
 #include "generators/common/line_table.h"
 #include "generators/dataclasses/fk_work_list.h"
 
+#include <functional>
+
 namespace generators::dataclasses
 {
 
-void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const KeyRelations& relations);
+// The column members told apart (see toldApartColumns) of a table's class, by its name.
+using ColumnMembersOf = std::function<QHash<QString, QString>(const QString& table)>;
 
-void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns);
+// The relation properties of `table`'s class: each key column is named by its member in
+// its own table's class.
+void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const QString& table,
+                             const KeyRelations& relations, const ColumnMembersOf& membersOf);
+
+// `fixed`: the class's own members (see member_names.h).
+void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns,
+                       const QStringList& fixed);
 
 // The line tables this writer writes.
 QList<const LineTable*> relationLineTables();

@@ -1,6 +1,7 @@
 #include "generators/dataclasses/data_classes_writer.h"
 
 #include "generators/common/column_discovery.h"
+#include "generators/common/member_names.h"
 #include "generators/dataclasses/data_class_properties.h"
 #include "generators/dataclasses/data_class_relations.h"
 #include "generators/dataclasses/fk_work_list.h"
@@ -63,22 +64,34 @@ void writeDataClasses(RunContext& ctx, ModuleFile& file)
 {
     writeLineTable(file, kModuleHead, {{QStringLiteral("ns"), ctx.ns}});
 
+    // Every class's columns are read first, in the tables' order: a relation property names
+    // the other class's key columns by their members there.
+    const QStringList fixed = fixedMembers(ctx.in.ps);
+    QHash<QString, QList<platform::ado::Field>> columnsOf;
+    for (const QString& table : ctx.chosenTables()) {
+        if (!columnsOf.contains(table))
+            columnsOf.insert(table,
+                             discoverColumns(ctx, DataControlId::data3, table, /*withRowLimit=*/false));
+    }
+    const auto membersOf = [&](const QString& table) {
+        return toldApartColumns(columnsOf.value(table), fixed);
+    };
+
     forEachChosenTable(ctx, [&](const QString& table) {
-        const QList<platform::ado::Field> columns =
-            discoverColumns(ctx, DataControlId::data3, table, /*withRowLimit=*/false);
+        const QList<platform::ado::Field> columns = columnsOf.value(table);
         const KeyRelations relations =
-            keyRelations(ctx.fk_rows, table, dataClassRelations(ctx, table), columns);
+            keyRelations(ctx.fk_rows, table, dataClassRelations(ctx, table), columns, fixed);
         reportRenamedMembers(ctx, table, relations);
 
         writeLineTable(file, kClassMembers, {{QStringLiteral("table"), table}},
                        {{QStringLiteral("ps"), when(ctx.in.ps)},
-                        {QStringLiteral("column"), columnRows(columns)},
+                        {QStringLiteral("column"), columnRows(columns, fixed)},
                         {QStringLiteral("linked"), when(relations.linked)},
                         {QStringLiteral("parent"), memberRows(QStringLiteral("parent"), relations.parents)},
                         {QStringLiteral("child"), memberRows(QStringLiteral("child"), relations.children)}});
         writeDataClassProperties(file, table, columns, ctx.in.ps);
-        writeRelationProperties(file, ctx.fk_rows, relations);
-        writeConstructors(file, columns);
+        writeRelationProperties(file, ctx.fk_rows, table, relations, membersOf);
+        writeConstructors(file, columns, fixed);
         ctx.host.yield();
     });
 }

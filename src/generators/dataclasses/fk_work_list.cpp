@@ -175,15 +175,15 @@ Relations dataClassRelations(const RunContext& ctx, const QString& table)
 }
 
 KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Relations& relations,
-                          const QList<platform::ado::Field>& columns)
+                          const QList<platform::ado::Field>& columns, const QStringList& fixed)
 {
     KeyRelations keys;
     keys.parents = keysWith(rows, table, relations.parents, /*asChild=*/true);
     keys.children = keysWith(rows, table, relations.children, /*asChild=*/false);
     keys.linked = relations.linked;
     MemberNames names;
-    names.reserve(fixedMembers());
-    names.reserve(columnMembers(columns));
+    names.reserve(fixed);
+    names.reserve(columnMembers(columns, fixed));
     const auto other = [](const KeyRelation& key) { return key.other; };
     QList<KeyRelation*> parents, children;
     for (KeyRelation& key : keys.parents)
@@ -195,16 +195,36 @@ KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Re
     return keys;
 }
 
-QList<KeyRelation> joinKeys(const FkWorkList& rows, const QString& child, const QStringList& parents)
+QHash<QString, QString> joinClassNames(const FkWorkList& rows, const QStringList& children,
+                                       const TableIdentifiers& tables)
 {
-    QList<KeyRelation> keys = keysWith(rows, child, parents, /*asChild=*/true);
+    QList<KeyRelation> keys;
+    for (const QString& child : children) {
+        const Relations relations = relationsOf(rows, child, /*withChildren=*/false);
+        for (KeyRelation& key : keysWith(rows, child, relations.parents, /*asChild=*/true)) {
+            // The member's name stands in for the child until the key is named.
+            key.member = tables.of(child) + QLatin1Char('_') + tables.of(key.other);
+            keys.append(key);
+        }
+    }
     MemberNames names;
+    names.reserve(tables.all());
     QList<KeyRelation*> all;
     for (KeyRelation& key : keys)
         all.append(&key);
-    nameApart(names, all, [&child](const KeyRelation& key) {
-        return vbIdentifier(child) + QLatin1Char('_') + vbIdentifier(key.other);
-    });
+    nameApart(names, all, [](const KeyRelation& key) { return key.member; });
+    QHash<QString, QString> byKey;
+    for (const KeyRelation& key : std::as_const(keys))
+        byKey.insert(rows.key.at(key.entries.first()), key.member);
+    return byKey;
+}
+
+QList<KeyRelation> joinKeys(const FkWorkList& rows, const QString& child, const QStringList& parents,
+                            const QHash<QString, QString>& classNames)
+{
+    QList<KeyRelation> keys = keysWith(rows, child, parents, /*asChild=*/true);
+    for (KeyRelation& key : keys)
+        key.member = classNames.value(rows.key.at(key.entries.first()));
     return keys;
 }
 

@@ -65,17 +65,25 @@ struct KeyRelations {
 // Each is named apart from the class's columns and from each other (see member_names.h):
 // the first in that order keeps the table's name, a later one that would clash takes it
 // followed by '_' and its child columns. The order never depends on the catalogue's.
+// `fixed`: the class's own members (see member_names.h).
 KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Relations& relations,
-                          const QList<platform::ado::Field>& columns);
+                          const QList<platform::ado::Field>& columns, const QStringList& fixed);
 
 // Records, as a problem of the run, each relation member of `table`'s class that took a
 // name of its own (a table that is both its parent and its child, a table named like one
 // of its columns, several keys to one table).
 void reportRenamedMembers(RunContext& ctx, const QString& table, const KeyRelations& keys);
 
-// The keys from `child` to each of its parents, each with the name of its join class:
-// <child>_<parent>, and for a later key to the same parent that name followed by '_' and
-// its child columns.
-QList<KeyRelation> joinKeys(const FkWorkList& rows, const QString& child, const QStringList& parents);
+// The name of the join class of every key from each of `children` to one of its parents, by
+// the key's work-list id: <child>_<parent>, made of each table's identifier. Named apart
+// from every table's class and from each other (see member_names.h), in an order of the
+// names alone: a later one that would clash takes the name followed by '_' and its child
+// columns.
+QHash<QString, QString> joinClassNames(const FkWorkList& rows, const QStringList& children,
+                                       const TableIdentifiers& tables);
+
+// The keys from `child` to each of its parents, each with the name of its join class.
+QList<KeyRelation> joinKeys(const FkWorkList& rows, const QString& child, const QStringList& parents,
+                            const QHash<QString, QString>& classNames);
 
 } // namespace generators::dataclasses

@@ -14,9 +14,11 @@ inline QString netType(int code)
 }
 
 // One row per column: <column> its name and <type> its VB.NET type word.
-inline RowSet columnRows(const QList<platform::ado::Field>& columns)
+// `fixed`: the class's own members (see member_names.h).
+inline RowSet columnRows(const QList<platform::ado::Field>& columns,
+                         const QStringList& fixed = fixedMembers())
 {
-    return fieldRows(columns, netType);
+    return fieldRows(columns, netType, fixed);
 }
 
 } // namespace generators::dataclasses

@@ -105,7 +105,7 @@ void writeMember(RunContext& ctx, ModuleFile& file, const LineTable& member, con
                               {QStringLiteral("net_prefix"), ctx.in.net_prefix},
                               {QStringLiteral("from_dual"), ctx.in.from_dual}};
     writeLineTable(file, member, values, rows.addFetched(QStringLiteral("column"), [&] {
-        return columnNameRows(discoverColumnNames(ctx, table, withRowLimit));
+        return columnNameRows(discoverColumnNames(ctx, table, withRowLimit), fixedMembers(ctx.in.ps));
     }));
     writeDalCommandRun(file, ctx.in.net_prefix, command);
 }

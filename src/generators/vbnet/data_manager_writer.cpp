@@ -132,7 +132,7 @@ void writeTableModule(RunContext& ctx, ModuleFile& file, const QString& table)
     const bool ps = ctx.in.ps;
     const auto columns = [&](bool withRowLimit) {
         return [&ctx, &table, withRowLimit] {
-            return columnNameRows(discoverColumnNames(ctx, table, withRowLimit));
+            return columnNameRows(discoverColumnNames(ctx, table, withRowLimit), fixedMembers(ctx.in.ps));
         };
     };
 

@@ -102,9 +102,14 @@ const ControlKind& kindOf(DeclaredControl control)
     return kinds[int(control)];
 }
 
-QString controlName(DeclaredControl control, const QString& name)
+// A child grid is named by the child table's identifier, any other control by its
+// column's member name.
+QString controlName(ModuleFile& code, DeclaredControl control, const QString& name)
 {
-    return QString::fromLatin1(kindOf(control).prefix) + vbIdentifier(name);
+    const QString identifier = control == DeclaredControl::ChildGrid
+                                   ? code.tableIdentifiers().of(name)
+                                   : code.columnMembers().value(name, vbIdentifier(name));
+    return QString::fromLatin1(kindOf(control).prefix) + identifier;
 }
 
 void writeDropDownBinding(ModuleFile& code, const QString& control, const QString& source,
@@ -128,7 +133,7 @@ void writeCodeHead(ModuleFile& code, const EditPageNames& names)
 void declareControl(ModuleFile& code, DeclaredControl control, const QString& name)
 {
     writeLineTable(code, kControlDeclaration,
-                   {{QStringLiteral("control"), controlName(control, name)},
+                   {{QStringLiteral("control"), controlName(code, control, name)},
                     {QStringLiteral("class"), QString::fromLatin1(kindOf(control).webClass)}});
 }
 
@@ -141,13 +146,13 @@ void writePageSetup(ModuleFile& code, const EditPageNames& names, const QStringL
 
 void writeKeyBinding(ModuleFile& code, const EditPageNames& names, const QString& column)
 {
-    writeDropDownBinding(code, controlName(DeclaredControl::KeyDropDown, column), names.table, column);
+    writeDropDownBinding(code, controlName(code, DeclaredControl::KeyDropDown, column), names.table, column);
 }
 
 void writeLookupBindings(ModuleFile& code, const EditPageLists& lists)
 {
     for (const ForeignKeyEntry& entry : lists.lookupEntries()) {
-        writeDropDownBinding(code, controlName(DeclaredControl::LookupDropDown, entry.column),
+        writeDropDownBinding(code, controlName(code, DeclaredControl::LookupDropDown, entry.column),
                              entry.parentTable, entry.parentColumn);
     }
 }

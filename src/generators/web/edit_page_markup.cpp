@@ -110,8 +110,8 @@ const LineTable kPageTail{u"edit page markup page tail", {}, {}, uR"~(
 void writeGrid(ModuleFile& page, const QString& grid, const QStringList& columns, bool withSelect)
 {
     writeLineTable(page, kGridStart, {{QStringLiteral("grid"), grid}});
-    for (const QString& column : columns)
-        writeLineTable(page, kBoundColumn, {{QStringLiteral("column"), column}});
+    for (const Placeholders& column : columnNameRows(columns))
+        writeLineTable(page, kBoundColumn, column);
     if (withSelect)
         writeLineTable(page, kSelectColumn, {});
     writeLineTable(page, kGridEnd, {});

@@ -1,6 +1,7 @@
 #include "generators/web/edit_page_run.h"
 
 #include "generators/common/column_discovery.h"
+#include "generators/common/member_names.h"
 #include "generators/common/module_file.h"
 #include "generators/common/name_check.h"
 #include "generators/common/primary_key_read.h"
@@ -48,6 +49,14 @@ public:
         if (tablesFitForCode(ctx_, {names_.table}, /*withRowLimit=*/true).isEmpty())
             return;
         lists_ = scanForeignKeys(ctx_, names_.table, foreignKeys_);
+        // The columns are read ahead of the key table: the controls of a column told apart
+        // from another are named by its member, the key's drop-downs among them.
+        const QList<platform::ado::Field> fields =
+            discoverColumns(ctx_, DataControlId::data3, names_.table, /*withRowLimit=*/true);
+        for (const platform::ado::Field& field : fields)
+            columns_.append(field.name);
+        page_.setColumnMembers(toldApartColumns(fields, fixedMembers(ctx_.in.ps)));
+        code_.setColumnMembers(toldApartColumns(fields, fixedMembers(ctx_.in.ps)));
         page_.open(pagePath_, platform::OpenMode::Output);
         code_.open(codePath_, platform::OpenMode::Output);
 
@@ -105,8 +114,7 @@ private:
     void writeForm()
     {
         step(QStringLiteral("Search Columns"));
-        columns_ = columnNames(ctx_, DataControlId::data3, names_.table);
-        nameChildMembers(lists_, names_.table, columns_);
+        nameChildMembers(lists_, names_.table, columns_, fixedMembers(ctx_.in.ps));
         for (const QString& column : std::as_const(columns_)) {
             const qsizetype k = lists_.matchForeignKey(column);
             if (k >= 0)
