@@ -270,6 +270,11 @@ ReachedSchema AdoCatalogue::reachedSchema(const QString& table)
     return result;
 }
 
+QString AdoCatalogue::dbmsName()
+{
+    return connection_.dbmsName();
+}
+
 QString AdoCatalogue::identifierQuote()
 {
     return connection_.identifierQuote();

@@ -31,6 +31,7 @@ public:
     TableSchemas tableSchemas(const QString& table) override;
     ReachedSchema reachedSchema(const QString& table) override;
     QString identifierQuote() override;
+    QString dbmsName() override;
     QStringList reservedWords() override;
     platform::ado::Status reconnect() override;
     std::optional<QString> connectionFault() const override;

@@ -104,6 +104,8 @@ public:
     }
     // The identifier quote character of the driver.
     virtual QString identifierQuote() = 0;
+    // The name the driver reports for its database (SQL_DBMS_NAME); empty when unknown.
+    virtual QString dbmsName() { return {}; }
     // The words the database's SQL reserves, in upper case; none where nothing is known.
     virtual QStringList reservedWords() { return {}; }
     // Replaces the open connection by a new one opened on the same connection string.

@@ -4,6 +4,7 @@
 #include "generators/common/module_file.h"
 #include "generators/common/name_check.h"
 #include "generators/common/primary_key_read.h"
+#include "generators/common/sql_literal.h"
 #include "generators/web/edit_page_code_handlers.h"
 #include "generators/web/edit_page_code_setup.h"
 #include "generators/web/edit_page_markup.h"
@@ -16,11 +17,16 @@ namespace generators::web
 namespace
 {
 
-QStringList columnNames(RunContext& ctx, DataControlId control, const QString& table)
+QStringList columnNames(RunContext& ctx, DataControlId control, const QString& table,
+                        QStringList* textColumns = nullptr)
 {
     QStringList names;
-    for (const platform::ado::Field& field : discoverColumns(ctx, control, table, /*withRowLimit=*/true))
+    for (const platform::ado::Field& field : discoverColumns(ctx, control, table, /*withRowLimit=*/true)) {
         names.append(field.name);
+        // A binary value has no text to edit: it keeps no text box.
+        if (textColumns && !isBinaryType(field.type))
+            textColumns->append(field.name);
+    }
     return names;
 }
 
@@ -70,10 +76,10 @@ public:
         writeKeyBindings();
         step(QStringLiteral("Generate Vb Code..."));
         writeLookupBindings(code_, lists_);
-        writeInitEnd(code_, names_, columns_, lists_.pkColumns);
+        writeInitEnd(code_, names_, textColumns_, lists_.pkColumns);
         writeLookupHandlers(code_, lists_);
-        writeKeyHandlers(code_, names_, lists_, columns_);
-        writeButtonHandlers(code_, names_, lists_, columns_);
+        writeKeyHandlers(code_, names_, lists_, textColumns_);
+        writeButtonHandlers(code_, names_, lists_, textColumns_);
 
         page_.close();
         code_.close();
@@ -100,8 +106,9 @@ private:
     void writeForm()
     {
         step(QStringLiteral("Search Columns"));
-        columns_ = columnNames(ctx_, DataControlId::data3, names_.table);
-        for (const QString& column : std::as_const(columns_)) {
+        textColumns_.clear();
+        columns_ = columnNames(ctx_, DataControlId::data3, names_.table, &textColumns_);
+        for (const QString& column : std::as_const(textColumns_)) {
             const qsizetype k = lists_.matchForeignKey(column);
             if (k >= 0)
                 lists_.foreignKeys[k].seen = true;
@@ -130,7 +137,8 @@ private:
     QString pagePath_, codePath_;
     ModuleFile page_, code_;
     EditPageLists lists_;
-    QStringList columns_; // the page table's columns, in field order
+    QStringList columns_;     // the page table's columns, in field order
+    QStringList textColumns_; // those the form edits in text boxes: all but binary
 };
 
 } // namespace

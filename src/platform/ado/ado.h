@@ -190,6 +190,8 @@ public:
 
     // The driver's identifier quote character ('"' when the driver gives none).
     QString identifierQuote() const;
+    // The name the driver reports for its database (SQL_DBMS_NAME); empty while closed.
+    QString dbmsName() const;
     // What the database does with an identifier written without quotes.
     UnquotedCase unquotedCase() const;
     // The words the database's SQL reserves, in upper case: ODBC's reserved keywords and

@@ -274,6 +274,11 @@ QString Connection::identifierQuote() const
     return impl_->identifierQuote;
 }
 
+QString Connection::dbmsName() const
+{
+    return impl_->open() ? impl_->dbmsName : QString();
+}
+
 UnquotedCase Connection::unquotedCase() const
 {
     return impl_->unquotedCase;
