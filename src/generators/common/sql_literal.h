@@ -7,6 +7,8 @@
 // connected database's hexadecimal literal. Access SQL reads numbers and Yes/No bare and
 // dates between # signs.
 
+#include "generators/common/line_table.h"
+
 #include <QString>
 
 namespace generators
@@ -37,5 +39,13 @@ QString sqlMatchTail(int adoType, const QString& property, SqlDialect dialect);
 
 // The same for a set term (`"<column>=` in an update), where Nothing is written as NULL.
 QString sqlSetTail(int adoType, const QString& property, SqlDialect dialect);
+
+// The value a data reader gives for a column of the type `adoType`, `field` being the
+// reader's item (as `rdr("Code")`), as its property takes it: a GUID as its text, a time
+// (which readers give as a time span) as a Date on the first day.
+QString readValue(int adoType, const QString& field);
+
+// Rows of <column> and <read> (readValue of `rdr("<prefix><column>")`) for these fields.
+RowSet readRows(const QList<platform::ado::Field>& fields, const QString& prefix = QString());
 
 } // namespace generators

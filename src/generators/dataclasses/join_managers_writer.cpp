@@ -2,6 +2,7 @@
 
 #include "generators/common/column_discovery.h"
 #include "generators/common/dal_reader.h"
+#include "generators/common/sql_literal.h"
 #include "generators/dataclasses/join_pass.h"
 #include "generators/dataclasses/net_type.h"
 
@@ -14,7 +15,7 @@ namespace
 // Get reads the columns of the join's own column queries; List reads those of a second
 // pair of column queries.
 const LineTable kJoinGet{
-    u"join manager get", {u"child", u"parent", u"column"}, {u"child column", u"parent column"}, uR"(
+    u"join manager get", {u"child", u"parent", u"column", u"read"}, {u"child column", u"parent column"}, uR"(
 Public Module <child>_<parent>Manager
     Public Function Get<child>_<parent>(ByVal z_<child>_<parent> as <child>_<parent>) As <child>_<parent>
         dim y_<child>_<parent> as New <child>_<parent>()
@@ -22,8 +23,8 @@ Public Module <child>_<parent>Manager
         Try
             rdr = DAL.Get<child>_<parent>Reader(z_<child>_<parent>)
             If rdr.Read() then
-[child column]                If Not IsDBNull(rdr(<dq>A_<column><dq>)) Then y_<child>_<parent>.<child>_<column>=rdr(<dq>A_<column><dq>)
-[parent column]                If Not IsDBNull(rdr(<dq>B_<column><dq>)) Then y_<child>_<parent>.<parent>_<column>=rdr(<dq>B_<column><dq>)
+[child column]                If Not IsDBNull(rdr(<dq>A_<column><dq>)) Then y_<child>_<parent>.<child>_<column>=<read>
+[parent column]                If Not IsDBNull(rdr(<dq>B_<column><dq>)) Then y_<child>_<parent>.<parent>_<column>=<read>
             Else
                 'Throw New ApplicationException(<dq>No record found<dq>)
             End If
@@ -36,7 +37,7 @@ const LineTable kJoinGetReturn{u"join manager get return", {u"child", u"parent"}
 )"};
 
 const LineTable kJoinList{u"join manager list",
-                          {u"child", u"parent", u"column"},
+                          {u"child", u"parent", u"column", u"read"},
                           {u"listed child column", u"listed parent column"},
                           uR"(
 
@@ -48,8 +49,8 @@ const LineTable kJoinList{u"join manager list",
             rdr = DAL.Get<child>_<parent>Reader(z_<child>_<parent>)
             While (rdr.Read())
                 y_<child>_<parent> = New <child>_<parent>()
-[listed child column]                If Not IsDBNull(rdr(<dq>A_<column><dq>)) Then y_<child>_<parent>.<child>_<column>=rdr(<dq>A_<column><dq>)
-[listed parent column]                If Not IsDBNull(rdr(<dq>B_<column><dq>)) Then y_<child>_<parent>.<parent>_<column>=rdr(<dq>B_<column><dq>)
+[listed child column]                If Not IsDBNull(rdr(<dq>A_<column><dq>)) Then y_<child>_<parent>.<child>_<column>=<read>
+[listed parent column]                If Not IsDBNull(rdr(<dq>B_<column><dq>)) Then y_<child>_<parent>.<parent>_<column>=<read>
                 liste.Add (y_<child>_<parent>)
             End While
 )"};
@@ -74,11 +75,11 @@ void writeJoinManagers(RunContext& ctx, ModuleFile& file)
         const Placeholders values{{QStringLiteral("child"), join.child},
                                   {QStringLiteral("parent"), join.parent}};
         writeReaderUse(file, kJoinGet, kJoinGetReturn, values,
-                       {{QStringLiteral("child column"), columnRows(join.childColumns)},
-                        {QStringLiteral("parent column"), columnRows(join.parentColumns)}});
+                       {{QStringLiteral("child column"), readRows(join.childColumns, QStringLiteral("A_"))},
+                        {QStringLiteral("parent column"), readRows(join.parentColumns, QStringLiteral("B_"))}});
         writeReaderUse(file, kJoinList, kJoinListReturn, values,
-                       {{QStringLiteral("listed child column"), columnRows(listedChildColumns)},
-                        {QStringLiteral("listed parent column"), columnRows(listedParentColumns)}});
+                       {{QStringLiteral("listed child column"), readRows(listedChildColumns, QStringLiteral("A_"))},
+                        {QStringLiteral("listed parent column"), readRows(listedParentColumns, QStringLiteral("B_"))}});
     });
 }
 
