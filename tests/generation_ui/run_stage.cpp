@@ -137,19 +137,19 @@ private slots:
     {
         bool any = false;
         if (testsupport::pgAvailable()) {
-            addDatabase({QStringLiteral("PgShop"),
-                         testsupport::pgFixture(withValues(dir->path(), QStringLiteral("compile/shop_pg.sql"),
-                                                           QStringLiteral("run/values_pg.sql"))),
-                         {"employees", "customers", "orders", "products", "order_lines", "notes",
-                          "attachments"}});
+            addDatabase(
+                {QStringLiteral("PgShop"),
+                 testsupport::pgFixture(withValues(dir->path(), QStringLiteral("compile/shop_pg.sql"),
+                                                   QStringLiteral("run/values_pg.sql"))),
+                 {"employees", "customers", "orders", "products", "order_lines", "notes", "attachments"}});
             any = true;
         }
         if (testsupport::mariadbAvailable()) {
-            addDatabase({QStringLiteral("MyShop"),
-                         testsupport::mariadbFixture(withValues(dir->path(), QStringLiteral("shop_mariadb.sql"),
-                                                                QStringLiteral("run/values_mariadb.sql"))),
-                         {"employees", "Customers", "orders", "products", "order_lines", "notes",
-                          "attachments"}});
+            addDatabase(
+                {QStringLiteral("MyShop"),
+                 testsupport::mariadbFixture(withValues(dir->path(), QStringLiteral("shop_mariadb.sql"),
+                                                        QStringLiteral("run/values_mariadb.sql"))),
+                 {"employees", "Customers", "orders", "products", "order_lines", "notes", "attachments"}});
             any = true;
         }
         if (QTest::currentTestFailed())
@@ -209,7 +209,8 @@ private:
                 return imports;
             }() +
             compile + projectReference(dir->filePath(QStringLiteral("standin/StandIn.csproj"))) +
-            packageReference("System.Configuration.ConfigurationManager", kConfigurationPackage) + kProjectTail;
+            packageReference("System.Configuration.ConfigurationManager", kConfigurationPackage) +
+            kProjectTail;
         QVERIFY(writeText(project, text));
         databases.append(db);
         projects.append(project);
@@ -222,10 +223,11 @@ private:
         if (QTest::currentTestFailed())
             return;
         const QString standIn = dir->filePath(QStringLiteral("standin/StandIn.csproj"));
-        QVERIFY(writeText(standIn, projectHead(QString()) +
-                                       QStringLiteral("    <Compile Include=\"%1\" />\n")
-                                           .arg(runStageSource("OleDbStandIn.cs")) +
-                                       packageReference("System.Data.Odbc", kOdbcPackage) + kProjectTail));
+        QVERIFY(writeText(
+            standIn,
+            projectHead(QString()) +
+                QStringLiteral("    <Compile Include=\"%1\" />\n").arg(runStageSource("OleDbStandIn.cs")) +
+                packageReference("System.Data.Odbc", kOdbcPackage) + kProjectTail));
         const QString driver = dir->filePath(QStringLiteral("driver/RunDriver.csproj"));
         QString references;
         for (const QString& project : projects)
@@ -238,23 +240,25 @@ private:
                           QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<configuration>\n"
                                          "  <appSettings>\n") +
                               settings + QStringLiteral("  </appSettings>\n</configuration>\n")));
-        QVERIFY(writeText(driver, projectHead(QStringLiteral("    <OutputType>Exe</OutputType>\n"
-                                                             "    <Nullable>disable</Nullable>\n"
-                                                             "    <ImplicitUsings>disable</ImplicitUsings>\n")) +
-                                      QStringLiteral("    <Compile Include=\"%1\" />\n")
-                                          .arg(runStageSource("RunDriver.cs")) +
-                                      QStringLiteral("    <None Include=\"App.config\" />\n") + references +
-                                      projectReference(standIn) +
-                                      packageReference("System.Data.Odbc", kOdbcPackage) +
-                                      packageReference("System.Configuration.ConfigurationManager",
-                                                       kConfigurationPackage) +
-                                      kProjectTail));
+        QVERIFY(writeText(
+            driver,
+            projectHead(QStringLiteral("    <OutputType>Exe</OutputType>\n"
+                                       "    <Nullable>disable</Nullable>\n"
+                                       "    <ImplicitUsings>disable</ImplicitUsings>\n")) +
+                QStringLiteral("    <Compile Include=\"%1\" />\n").arg(runStageSource("RunDriver.cs")) +
+                QStringLiteral("    <None Include=\"App.config\" />\n") + references +
+                projectReference(standIn) + packageReference("System.Data.Odbc", kOdbcPackage) +
+                packageReference("System.Configuration.ConfigurationManager", kConfigurationPackage) +
+                kProjectTail));
         const QString solution = dir->filePath(QStringLiteral("run.sln"));
         QString error;
-        QVERIFY2(vbbuild::writeSolution(solution, QStringList{standIn} + projects + QStringList{driver}, &error),
-                 qPrintable(error));
+        QVERIFY2(
+            vbbuild::writeSolution(solution, QStringList{standIn} + projects + QStringList{driver}, &error),
+            qPrintable(error));
         const vbbuild::BuildResult built = vbbuild::build(solution, kBuildTimeoutMs);
-        qInfo().noquote() << QStringLiteral("built %1 projects in %2 s").arg(projects.size() + 2).arg(built.seconds, 0, 'f', 1);
+        qInfo().noquote() << QStringLiteral("built %1 projects in %2 s")
+                                 .arg(projects.size() + 2)
+                                 .arg(built.seconds, 0, 'f', 1);
         QVERIFY2(built.failure.isEmpty(), qPrintable(built.failure + '\n' + built.output.right(4000)));
         QVERIFY2(built.errors.isEmpty(), qPrintable(built.errors.join(u'\n')));
         QCOMPARE(built.exitCode, 0);
@@ -264,11 +268,12 @@ private:
         for (const Database& db : databases) {
             // Statements go to ANSI drivers through the driver manager, which converts them
             // in the locale's character set: UTF-8, as the databases hold their text.
-            const vbbuild::DotnetRun run =
-                vbbuild::runDotnet({program, db.name, db.name + QStringLiteral("_cnxstr"), kCultures.join(u',')},
-                                   dir->path(), kDriverTimeoutMs, {{QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")}});
-            static const QRegularExpression summary(QStringLiteral("^(\\S+) (\\S+): \\d+ passed, \\d+ failed$"),
-                                                    QRegularExpression::MultilineOption);
+            const vbbuild::DotnetRun run = vbbuild::runDotnet(
+                {program, db.name, db.name + QStringLiteral("_cnxstr"), kCultures.join(u',')}, dir->path(),
+                kDriverTimeoutMs, {{QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")}});
+            static const QRegularExpression summary(
+                QStringLiteral("^(\\S+) (\\S+): \\d+ passed, \\d+ failed$"),
+                QRegularExpression::MultilineOption);
             for (auto it = summary.globalMatch(run.output); it.hasNext();)
                 qInfo().noquote() << it.next().captured(0);
             if (qEnvironmentVariableIntValue("QUILLMERE_RUN_VERBOSE") == 1)

@@ -221,9 +221,8 @@ DotnetRun runDotnet(const QStringList& arguments, const QString& folder, int tim
     ::kill(-pid_t(group), SIGKILL);
     if (!ended) {
         process.waitForFinished(5000);
-        run.failure = QStringLiteral("dotnet %1 did not end within %2 s")
-                          .arg(arguments.value(0))
-                          .arg(timeoutMs / 1000);
+        run.failure =
+            QStringLiteral("dotnet %1 did not end within %2 s").arg(arguments.value(0)).arg(timeoutMs / 1000);
     }
     run.seconds = double(clock.elapsed()) / 1000.0;
     run.output = QString::fromUtf8(process.readAll());

@@ -76,7 +76,8 @@ QString valueLiteral(ValueKind kind, const QString& property, SqlDialect dialect
     case ValueKind::binary: {
         // IIf reads both of its values: an empty array stands in for Nothing.
         const QString hex =
-            QStringLiteral("Replace(BitConverter.ToString(IIf(%1 Is Nothing, New Byte() {}, %1)), \"-\", \"\")")
+            QStringLiteral(
+                "Replace(BitConverter.ToString(IIf(%1 Is Nothing, New Byte() {}, %1)), \"-\", \"\")")
                 .arg(property);
         switch (dialect) {
         case SqlDialect::postgresql:

@@ -74,12 +74,14 @@ void writeJoinManagers(RunContext& ctx, ModuleFile& file)
             discoverColumns(ctx, DataControlId::data4, join.parent, /*withRowLimit=*/true);
         const Placeholders values{{QStringLiteral("child"), join.child},
                                   {QStringLiteral("parent"), join.parent}};
-        writeReaderUse(file, kJoinGet, kJoinGetReturn, values,
-                       {{QStringLiteral("child column"), readRows(join.childColumns, QStringLiteral("A_"))},
-                        {QStringLiteral("parent column"), readRows(join.parentColumns, QStringLiteral("B_"))}});
-        writeReaderUse(file, kJoinList, kJoinListReturn, values,
-                       {{QStringLiteral("listed child column"), readRows(listedChildColumns, QStringLiteral("A_"))},
-                        {QStringLiteral("listed parent column"), readRows(listedParentColumns, QStringLiteral("B_"))}});
+        writeReaderUse(
+            file, kJoinGet, kJoinGetReturn, values,
+            {{QStringLiteral("child column"), readRows(join.childColumns, QStringLiteral("A_"))},
+             {QStringLiteral("parent column"), readRows(join.parentColumns, QStringLiteral("B_"))}});
+        writeReaderUse(
+            file, kJoinList, kJoinListReturn, values,
+            {{QStringLiteral("listed child column"), readRows(listedChildColumns, QStringLiteral("A_"))},
+             {QStringLiteral("listed parent column"), readRows(listedParentColumns, QStringLiteral("B_"))}});
     });
 }
 

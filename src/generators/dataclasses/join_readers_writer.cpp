@@ -87,7 +87,8 @@ void writeJoinReaders(RunContext& ctx, ModuleFile& file)
              {QStringLiteral("parent column"), selectTerms(join.parentColumns, join.childColumns.size())},
              {QStringLiteral("key"), joinTerms(ctx.fk_rows, join.parent, join.child)},
              {QStringLiteral("child filter"), filterTerms(join.childColumns, joinName, join.child, dialect)},
-             {QStringLiteral("parent filter"), filterTerms(join.parentColumns, joinName, join.parent, dialect)}});
+             {QStringLiteral("parent filter"),
+              filterTerms(join.parentColumns, joinName, join.parent, dialect)}});
         writeDalCommandRun(file, ctx.in.net_prefix, DalCommand::Reader);
     });
 }

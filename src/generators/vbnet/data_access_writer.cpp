@@ -69,8 +69,10 @@ const LineTable kSelection{
         Dim cmd As New <net_prefix>Command(z_sql, cnx)
 )"};
 
-const LineTable kUpdate{
-    u"data access update", {u"table", u"net_prefix", u"column", u"set", u"match"}, {u"column", u"filter"}, uR"(
+const LineTable kUpdate{u"data access update",
+                        {u"table", u"net_prefix", u"column", u"set", u"match"},
+                        {u"column", u"filter"},
+                        uR"(
     Public Shared Sub Update<table>(ByVal update_<table> as <table>, ByVal where_<table> as <table>)
         Dim cnx As <net_prefix>Connection = Get_Connection()
         Dim z_sep As String
@@ -113,7 +115,8 @@ MemberColumns memberColumns(RunContext& ctx, const QString& table, bool withRowL
 {
     const SqlDialect dialect = sqlDialectOf(ctx.catalogue.dbmsName());
     MemberColumns rows;
-    for (const platform::ado::Field& field : discoverColumns(ctx, DataControlId::data3, table, withRowLimit)) {
+    for (const platform::ado::Field& field :
+         discoverColumns(ctx, DataControlId::data3, table, withRowLimit)) {
         const auto property = [&](const QString& object) {
             return object + table + QLatin1Char('.') + field.name;
         };

@@ -1,9 +1,9 @@
 #include "generators/vbnet/data_manager_writer.h"
 
+#include "generators/common/column_discovery.h"
 #include "generators/common/dal_reader.h"
 #include "generators/common/line_table.h"
 #include "generators/common/primary_key_read.h"
-#include "generators/common/column_discovery.h"
 #include "generators/common/sql_literal.h"
 
 namespace generators::vbnet

@@ -1,0 +1,164 @@
+// How the generated VB.NET writes each kind of value into its SQL, per database dialect,
+// byte for byte; the run stage (generation_ui_run_*) runs the same expressions on SQLite,
+// PostgreSQL and MariaDB under two cultures. Access and SQL Server are checked here only.
+#include "generators/common/sql_literal.h"
+#include "platform/ado/ado.h"
+
+#include <QTest>
+
+using namespace generators;
+using namespace platform::ado;
+
+Q_DECLARE_METATYPE(generators::SqlDialect)
+
+namespace
+{
+
+const QString kObject = QStringLiteral("z_T.C");
+// The Replace form of text, unchanged from what generated code has always written.
+const QString kQuoted = QStringLiteral(R"("'" & Replace(z_T.C, "'", "''") & "'")");
+const QString kHex =
+    QStringLiteral(R"(Replace(BitConverter.ToString(IIf(z_T.C Is Nothing, New Byte() {}, z_T.C)), "-", ""))");
+
+QString invariant(const char* format)
+{
+    return QStringLiteral(R"(z_T.C.ToString("%1", System.Globalization.CultureInfo.InvariantCulture))")
+        .arg(QLatin1String(format));
+}
+
+} // namespace
+
+class SqlLiteralTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The literal a statement writes to set a column (an insert's value; an update's set term
+    // is `"C=" & literal`), and the tail of a filter `"C=` + tail.
+    void literals_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<SqlDialect>("dialect");
+        QTest::addColumn<QString>("literal");
+        QTest::addColumn<QString>("match");
+        const auto nullable = [](const QString& literal) {
+            return QStringLiteral(R"(IIf(z_T.C Is Nothing, "NULL", %1))").arg(literal);
+        };
+        const QString quotedDecimal = QStringLiteral(
+            R"("'" & z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'")");
+        const auto quotedDate = [](const char* quote, const char* format) {
+            return QStringLiteral(R"("%1" & %2 & "%1")").arg(QLatin1String(quote), invariant(format));
+        };
+        QTest::newRow("text") << int(adVarWChar) << SqlDialect::standard << nullable(kQuoted)
+                              << kQuoted.mid(1);
+        QTest::newRow("text, Access")
+            << int(adWChar) << SqlDialect::access << nullable(kQuoted) << kQuoted.mid(1);
+        QTest::newRow("GUID") << int(adGUID) << SqlDialect::postgresql << nullable(kQuoted) << kQuoted.mid(1);
+        QTest::newRow("integer") << int(adInteger) << SqlDialect::standard << kQuoted << kQuoted.mid(1);
+        QTest::newRow("integer, Access")
+            << int(adInteger) << SqlDialect::access << kObject << QStringLiteral("\" & z_T.C");
+        QTest::newRow("numeric") << int(adNumeric) << SqlDialect::standard << quotedDecimal
+                                 << quotedDecimal.mid(1);
+        QTest::newRow("double, SQL Server")
+            << int(adDouble) << SqlDialect::sqlServer << quotedDecimal << quotedDecimal.mid(1);
+        QTest::newRow("big integer, PostgreSQL")
+            << int(adBigInt) << SqlDialect::postgresql << quotedDecimal << quotedDecimal.mid(1);
+        QTest::newRow("currency, Access")
+            << int(adCurrency) << SqlDialect::access
+            << QStringLiteral("z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture)")
+            << QStringLiteral("\" & z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture)");
+        QTest::newRow("Yes/No") << int(adBoolean) << SqlDialect::standard
+                                << QStringLiteral(R"(IIf(z_T.C, "'1'", "'0'"))")
+                                << QStringLiteral(R"(" & IIf(z_T.C, "'1'", "'0'"))");
+        QTest::newRow("Yes/No, Access")
+            << int(adBoolean) << SqlDialect::access << QStringLiteral(R"(IIf(z_T.C, "True", "False"))")
+            << QStringLiteral(R"(" & IIf(z_T.C, "True", "False"))");
+        QTest::newRow("date") << int(adDBDate) << SqlDialect::standard << quotedDate("'", "yyyy-MM-dd")
+                              << quotedDate("'", "yyyy-MM-dd").mid(1);
+        // A fraction of a second is written where the value has one, trailing zeros
+        // dropped; a whole second gives exactly 'HH:mm:ss'.
+        QTest::newRow("time") << int(adDBTime) << SqlDialect::postgresql
+                              << quotedDate("'", "HH:mm:ss.FFFFFFF")
+                              << quotedDate("'", "HH:mm:ss.FFFFFFF").mid(1);
+        QTest::newRow("timestamp") << int(adDBTimeStamp) << SqlDialect::sqlServer
+                                   << quotedDate("'", "yyyy-MM-dd HH:mm:ss.FFFFFFF")
+                                   << quotedDate("'", "yyyy-MM-dd HH:mm:ss.FFFFFFF").mid(1);
+        QTest::newRow("date and time, Access")
+            << int(adDate) << SqlDialect::access << quotedDate("#", "yyyy-MM-dd HH:mm:ss")
+            << quotedDate("#", "yyyy-MM-dd HH:mm:ss").mid(1);
+        QTest::newRow("date, Access") << int(adDBDate) << SqlDialect::access << quotedDate("#", "yyyy-MM-dd")
+                                      << quotedDate("#", "yyyy-MM-dd").mid(1);
+        QTest::newRow("time, Access") << int(adDBTime) << SqlDialect::access << quotedDate("#", "HH:mm:ss")
+                                      << quotedDate("#", "HH:mm:ss").mid(1);
+        QTest::newRow("blob, SQLite and MariaDB")
+            << int(adLongVarBinary) << SqlDialect::standard
+            << nullable(QStringLiteral(R"("X'" & %1 & "'")").arg(kHex)) << QString();
+        QTest::newRow("bytea, PostgreSQL")
+            << int(adVarBinary) << SqlDialect::postgresql
+            << nullable(QStringLiteral(R"("decode('" & %1 & "', 'hex')")").arg(kHex)) << QString();
+        QTest::newRow("varbinary, SQL Server")
+            << int(adBinary) << SqlDialect::sqlServer << nullable(QStringLiteral(R"("0x" & %1)").arg(kHex))
+            << QString();
+        QTest::newRow("OLE Object, Access") << int(adLongVarBinary) << SqlDialect::access
+                                            << nullable(QStringLiteral(R"("0x" & %1)").arg(kHex)) << QString();
+    }
+    void literals()
+    {
+        QFETCH(int, type);
+        QFETCH(SqlDialect, dialect);
+        QFETCH(QString, literal);
+        QFETCH(QString, match);
+        QCOMPARE(sqlLiteral(type, kObject, dialect), literal);
+        // A set term joins its literal to `"C=`, as a filter joins its tail.
+        const QString set = sqlSetTail(type, kObject, dialect);
+        QCOMPARE(QStringLiteral("\"C=") + set, literal.startsWith(u'"')
+                                                   ? QStringLiteral("\"C=") + literal.mid(1)
+                                                   : QStringLiteral("\"C=\" & ") + literal);
+        // Binary columns do not filter; every other filter writes the value as a set term
+        // does, text apart, whose Nothing has always compared as ''.
+        if (!isBinaryType(type))
+            QCOMPARE(sqlMatchTail(type, kObject, dialect), match);
+    }
+
+    void dialects_data()
+    {
+        QTest::addColumn<QString>("dbms");
+        QTest::addColumn<SqlDialect>("dialect");
+        QTest::newRow("SQLite") << "SQLite" << SqlDialect::standard;
+        QTest::newRow("MariaDB") << "MariaDB" << SqlDialect::standard;
+        QTest::newRow("MySQL") << "MySQL" << SqlDialect::standard;
+        QTest::newRow("PostgreSQL") << "PostgreSQL" << SqlDialect::postgresql;
+        QTest::newRow("SQL Server") << "Microsoft SQL Server" << SqlDialect::sqlServer;
+        QTest::newRow("Access file") << "MDBTOOLS" << SqlDialect::access;
+        QTest::newRow("Access") << "ACCESS" << SqlDialect::access;
+        QTest::newRow("unknown") << "" << SqlDialect::standard;
+    }
+    void dialects()
+    {
+        QFETCH(QString, dbms);
+        QFETCH(SqlDialect, dialect);
+        QCOMPARE(sqlDialectOf(dbms), dialect);
+    }
+
+    // What a data reader gives, as the property takes it.
+    void reads_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("text") << int(adVarChar) << R"(rdr("A_C"))";
+        QTest::newRow("binary") << int(adLongVarBinary) << R"(rdr("A_C"))";
+        QTest::newRow("timestamp") << int(adDBTimeStamp) << R"(rdr("A_C"))";
+        QTest::newRow("GUID") << int(adGUID) << R"(rdr("A_C").ToString())";
+        QTest::newRow("time") << int(adDBTime) << R"(New Date(rdr("A_C").Ticks))";
+    }
+    void reads()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, read);
+        const RowSet rows = readRows({{QStringLiteral("C"), type}}, QStringLiteral("A_"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(1).second, read);
+    }
+};
+
+QTEST_MAIN(SqlLiteralTest)
+#include "test_sql_literal.moc"
