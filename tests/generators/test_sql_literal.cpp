@@ -16,13 +16,13 @@ namespace
 
 const QString kObject = QStringLiteral("z_T.C");
 // The Replace form of text, unchanged from what generated code has always written.
-const QString kQuoted = QStringLiteral(R"("'" & Replace(z_T.C, "'", "''") & "'")");
-const QString kHex =
-    QStringLiteral(R"(Replace(BitConverter.ToString(IIf(z_T.C Is Nothing, New Byte() {}, z_T.C)), "-", ""))");
+const QString kQuoted = QStringLiteral("\"'\" & Replace(z_T.C, \"'\", \"''\") & \"'\"");
+const QString kHex = QStringLiteral(
+    "Replace(BitConverter.ToString(IIf(z_T.C Is Nothing, New Byte() {}, z_T.C)), \"-\", \"\")");
 
 QString invariant(const char* format)
 {
-    return QStringLiteral(R"(z_T.C.ToString("%1", System.Globalization.CultureInfo.InvariantCulture))")
+    return QStringLiteral("z_T.C.ToString(\"%1\", System.Globalization.CultureInfo.InvariantCulture)")
         .arg(QLatin1String(format));
 }
 
@@ -41,12 +41,12 @@ private slots:
         QTest::addColumn<QString>("literal");
         QTest::addColumn<QString>("match");
         const auto nullable = [](const QString& literal) {
-            return QStringLiteral(R"(IIf(z_T.C Is Nothing, "NULL", %1))").arg(literal);
+            return QStringLiteral("IIf(z_T.C Is Nothing, \"NULL\", %1)").arg(literal);
         };
         const QString quotedDecimal = QStringLiteral(
-            R"("'" & z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'")");
+            "\"'\" & z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture) & \"'\"");
         const auto quotedDate = [](const char* quote, const char* format) {
-            return QStringLiteral(R"("%1" & %2 & "%1")").arg(QLatin1String(quote), invariant(format));
+            return QStringLiteral("\"%1\" & %2 & \"%1\"").arg(QLatin1String(quote), invariant(format));
         };
         QTest::newRow("text") << int(adVarWChar) << SqlDialect::standard << nullable(kQuoted)
                               << kQuoted.mid(1);
@@ -67,11 +67,11 @@ private slots:
             << QStringLiteral("z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture)")
             << QStringLiteral("\" & z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture)");
         QTest::newRow("Yes/No") << int(adBoolean) << SqlDialect::standard
-                                << QStringLiteral(R"(IIf(z_T.C, "'1'", "'0'"))")
-                                << QStringLiteral(R"(" & IIf(z_T.C, "'1'", "'0'"))");
+                                << QStringLiteral("IIf(z_T.C, \"'1'\", \"'0'\")")
+                                << QStringLiteral("\" & IIf(z_T.C, \"'1'\", \"'0'\")");
         QTest::newRow("Yes/No, Access")
-            << int(adBoolean) << SqlDialect::access << QStringLiteral(R"(IIf(z_T.C, "True", "False"))")
-            << QStringLiteral(R"(" & IIf(z_T.C, "True", "False"))");
+            << int(adBoolean) << SqlDialect::access << QStringLiteral("IIf(z_T.C, \"True\", \"False\")")
+            << QStringLiteral("\" & IIf(z_T.C, \"True\", \"False\")");
         QTest::newRow("date") << int(adDBDate) << SqlDialect::standard << quotedDate("'", "yyyy-MM-dd")
                               << quotedDate("'", "yyyy-MM-dd").mid(1);
         // A fraction of a second is written where the value has one, trailing zeros
@@ -91,15 +91,15 @@ private slots:
                                       << quotedDate("#", "HH:mm:ss").mid(1);
         QTest::newRow("blob, SQLite and MariaDB")
             << int(adLongVarBinary) << SqlDialect::standard
-            << nullable(QStringLiteral(R"("X'" & %1 & "'")").arg(kHex)) << QString();
+            << nullable(QStringLiteral("\"X'\" & %1 & \"'\"").arg(kHex)) << QString();
         QTest::newRow("bytea, PostgreSQL")
             << int(adVarBinary) << SqlDialect::postgresql
-            << nullable(QStringLiteral(R"("decode('" & %1 & "', 'hex')")").arg(kHex)) << QString();
+            << nullable(QStringLiteral("\"decode('\" & %1 & \"', 'hex')\"").arg(kHex)) << QString();
         QTest::newRow("varbinary, SQL Server")
-            << int(adBinary) << SqlDialect::sqlServer << nullable(QStringLiteral(R"("0x" & %1)").arg(kHex))
+            << int(adBinary) << SqlDialect::sqlServer << nullable(QStringLiteral("\"0x\" & %1").arg(kHex))
             << QString();
         QTest::newRow("OLE Object, Access") << int(adLongVarBinary) << SqlDialect::access
-                                            << nullable(QStringLiteral(R"("0x" & %1)").arg(kHex)) << QString();
+                                            << nullable(QStringLiteral("\"0x\" & %1").arg(kHex)) << QString();
     }
     void literals()
     {
@@ -144,11 +144,11 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("read");
-        QTest::newRow("text") << int(adVarChar) << R"(rdr("A_C"))";
-        QTest::newRow("binary") << int(adLongVarBinary) << R"(rdr("A_C"))";
-        QTest::newRow("timestamp") << int(adDBTimeStamp) << R"(rdr("A_C"))";
-        QTest::newRow("GUID") << int(adGUID) << R"(rdr("A_C").ToString())";
-        QTest::newRow("time") << int(adDBTime) << R"(New Date(rdr("A_C").Ticks))";
+        QTest::newRow("text") << int(adVarChar) << "rdr(\"A_C\")";
+        QTest::newRow("binary") << int(adLongVarBinary) << "rdr(\"A_C\")";
+        QTest::newRow("timestamp") << int(adDBTimeStamp) << "rdr(\"A_C\")";
+        QTest::newRow("GUID") << int(adGUID) << "rdr(\"A_C\").ToString()";
+        QTest::newRow("time") << int(adDBTime) << "New Date(rdr(\"A_C\").Ticks)";
     }
     void reads()
     {
