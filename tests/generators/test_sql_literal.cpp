@@ -1,7 +1,8 @@
-// How the generated VB.NET writes each kind of value into its SQL, per database dialect,
+// How the generated VB.NET writes each kind of value into its SQL, per database syntax,
 // byte for byte; the run stage (generation_ui_run_*) runs the same expressions on SQLite,
 // PostgreSQL and MariaDB under two cultures. Access and SQL Server are checked here only.
 #include "generators/common/sql_literal.h"
+#include "generators/common/value_reads.h"
 #include "platform/ado/ado.h"
 
 #include <QTest>
@@ -9,7 +10,7 @@
 using namespace generators;
 using namespace platform::ado;
 
-Q_DECLARE_METATYPE(generators::SqlDialect)
+Q_DECLARE_METATYPE(generators::LiteralSyntax)
 
 namespace
 {
@@ -37,7 +38,7 @@ private slots:
     void literals_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<SqlDialect>("dialect");
+        QTest::addColumn<LiteralSyntax>("syntax");
         QTest::addColumn<QString>("literal");
         QTest::addColumn<QString>("match");
         const auto nullable = [](const QString& literal) {
@@ -48,95 +49,97 @@ private slots:
         const auto quotedDate = [](const char* quote, const char* format) {
             return QStringLiteral("\"%1\" & %2 & \"%1\"").arg(QLatin1String(quote), invariant(format));
         };
-        QTest::newRow("text") << int(adVarWChar) << SqlDialect::standard << nullable(kQuoted)
+        QTest::newRow("text") << int(adVarWChar) << LiteralSyntax::standard << nullable(kQuoted)
                               << kQuoted.mid(1);
         QTest::newRow("text, Access")
-            << int(adWChar) << SqlDialect::access << nullable(kQuoted) << kQuoted.mid(1);
-        QTest::newRow("GUID") << int(adGUID) << SqlDialect::postgresql << nullable(kQuoted) << kQuoted.mid(1);
-        QTest::newRow("integer") << int(adInteger) << SqlDialect::standard << kQuoted << kQuoted.mid(1);
+            << int(adWChar) << LiteralSyntax::access << nullable(kQuoted) << kQuoted.mid(1);
+        QTest::newRow("GUID") << int(adGUID) << LiteralSyntax::postgresql << nullable(kQuoted)
+                              << kQuoted.mid(1);
+        QTest::newRow("integer") << int(adInteger) << LiteralSyntax::standard << kQuoted << kQuoted.mid(1);
         QTest::newRow("integer, Access")
-            << int(adInteger) << SqlDialect::access << kObject << QStringLiteral("\" & z_T.C");
-        QTest::newRow("numeric") << int(adNumeric) << SqlDialect::standard << quotedDecimal
+            << int(adInteger) << LiteralSyntax::access << kObject << QStringLiteral("\" & z_T.C");
+        QTest::newRow("numeric") << int(adNumeric) << LiteralSyntax::standard << quotedDecimal
                                  << quotedDecimal.mid(1);
         QTest::newRow("double, SQL Server")
-            << int(adDouble) << SqlDialect::sqlServer << quotedDecimal << quotedDecimal.mid(1);
+            << int(adDouble) << LiteralSyntax::sqlServer << quotedDecimal << quotedDecimal.mid(1);
         QTest::newRow("big integer, PostgreSQL")
-            << int(adBigInt) << SqlDialect::postgresql << quotedDecimal << quotedDecimal.mid(1);
+            << int(adBigInt) << LiteralSyntax::postgresql << quotedDecimal << quotedDecimal.mid(1);
         QTest::newRow("currency, Access")
-            << int(adCurrency) << SqlDialect::access
+            << int(adCurrency) << LiteralSyntax::access
             << QStringLiteral("z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture)")
             << QStringLiteral("\" & z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture)");
-        QTest::newRow("Yes/No") << int(adBoolean) << SqlDialect::standard
+        QTest::newRow("Yes/No") << int(adBoolean) << LiteralSyntax::standard
                                 << QStringLiteral("IIf(z_T.C, \"'1'\", \"'0'\")")
                                 << QStringLiteral("\" & IIf(z_T.C, \"'1'\", \"'0'\")");
         QTest::newRow("Yes/No, Access")
-            << int(adBoolean) << SqlDialect::access << QStringLiteral("IIf(z_T.C, \"True\", \"False\")")
+            << int(adBoolean) << LiteralSyntax::access << QStringLiteral("IIf(z_T.C, \"True\", \"False\")")
             << QStringLiteral("\" & IIf(z_T.C, \"True\", \"False\")");
-        QTest::newRow("date") << int(adDBDate) << SqlDialect::standard << quotedDate("'", "yyyy-MM-dd")
+        QTest::newRow("date") << int(adDBDate) << LiteralSyntax::standard << quotedDate("'", "yyyy-MM-dd")
                               << quotedDate("'", "yyyy-MM-dd").mid(1);
         // A fraction of a second is written where the value has one, trailing zeros
         // dropped; a whole second gives exactly 'HH:mm:ss'.
-        QTest::newRow("time") << int(adDBTime) << SqlDialect::postgresql
+        QTest::newRow("time") << int(adDBTime) << LiteralSyntax::postgresql
                               << quotedDate("'", "HH:mm:ss.FFFFFFF")
                               << quotedDate("'", "HH:mm:ss.FFFFFFF").mid(1);
-        QTest::newRow("timestamp") << int(adDBTimeStamp) << SqlDialect::sqlServer
+        QTest::newRow("timestamp") << int(adDBTimeStamp) << LiteralSyntax::sqlServer
                                    << quotedDate("'", "yyyy-MM-dd HH:mm:ss.FFFFFFF")
                                    << quotedDate("'", "yyyy-MM-dd HH:mm:ss.FFFFFFF").mid(1);
         QTest::newRow("date and time, Access")
-            << int(adDate) << SqlDialect::access << quotedDate("#", "yyyy-MM-dd HH:mm:ss")
+            << int(adDate) << LiteralSyntax::access << quotedDate("#", "yyyy-MM-dd HH:mm:ss")
             << quotedDate("#", "yyyy-MM-dd HH:mm:ss").mid(1);
-        QTest::newRow("date, Access") << int(adDBDate) << SqlDialect::access << quotedDate("#", "yyyy-MM-dd")
-                                      << quotedDate("#", "yyyy-MM-dd").mid(1);
-        QTest::newRow("time, Access") << int(adDBTime) << SqlDialect::access << quotedDate("#", "HH:mm:ss")
+        QTest::newRow("date, Access")
+            << int(adDBDate) << LiteralSyntax::access << quotedDate("#", "yyyy-MM-dd")
+            << quotedDate("#", "yyyy-MM-dd").mid(1);
+        QTest::newRow("time, Access") << int(adDBTime) << LiteralSyntax::access << quotedDate("#", "HH:mm:ss")
                                       << quotedDate("#", "HH:mm:ss").mid(1);
         QTest::newRow("blob, SQLite and MariaDB")
-            << int(adLongVarBinary) << SqlDialect::standard
+            << int(adLongVarBinary) << LiteralSyntax::standard
             << nullable(QStringLiteral("\"X'\" & %1 & \"'\"").arg(kHex)) << QString();
         QTest::newRow("bytea, PostgreSQL")
-            << int(adVarBinary) << SqlDialect::postgresql
+            << int(adVarBinary) << LiteralSyntax::postgresql
             << nullable(QStringLiteral("\"decode('\" & %1 & \"', 'hex')\"").arg(kHex)) << QString();
         QTest::newRow("varbinary, SQL Server")
-            << int(adBinary) << SqlDialect::sqlServer << nullable(QStringLiteral("\"0x\" & %1").arg(kHex))
+            << int(adBinary) << LiteralSyntax::sqlServer << nullable(QStringLiteral("\"0x\" & %1").arg(kHex))
             << QString();
-        QTest::newRow("OLE Object, Access") << int(adLongVarBinary) << SqlDialect::access
+        QTest::newRow("OLE Object, Access") << int(adLongVarBinary) << LiteralSyntax::access
                                             << nullable(QStringLiteral("\"0x\" & %1").arg(kHex)) << QString();
     }
     void literals()
     {
         QFETCH(int, type);
-        QFETCH(SqlDialect, dialect);
+        QFETCH(LiteralSyntax, syntax);
         QFETCH(QString, literal);
         QFETCH(QString, match);
-        QCOMPARE(sqlLiteral(type, kObject, dialect), literal);
+        QCOMPARE(sqlLiteral(type, kObject, syntax), literal);
         // A set term joins its literal to `"C=`, as a filter joins its tail.
-        const QString set = sqlSetTail(type, kObject, dialect);
+        const QString set = sqlSetTail(type, kObject, syntax);
         QCOMPARE(QStringLiteral("\"C=") + set, literal.startsWith(u'"')
                                                    ? QStringLiteral("\"C=") + literal.mid(1)
                                                    : QStringLiteral("\"C=\" & ") + literal);
         // Binary columns do not filter; every other filter writes the value as a set term
         // does, text apart, whose Nothing has always compared as ''.
         if (!isBinaryType(type))
-            QCOMPARE(sqlMatchTail(type, kObject, dialect), match);
+            QCOMPARE(sqlMatchTail(type, kObject, syntax), match);
     }
 
-    void dialects_data()
+    void syntaxes_data()
     {
         QTest::addColumn<QString>("dbms");
-        QTest::addColumn<SqlDialect>("dialect");
-        QTest::newRow("SQLite") << "SQLite" << SqlDialect::standard;
-        QTest::newRow("MariaDB") << "MariaDB" << SqlDialect::standard;
-        QTest::newRow("MySQL") << "MySQL" << SqlDialect::standard;
-        QTest::newRow("PostgreSQL") << "PostgreSQL" << SqlDialect::postgresql;
-        QTest::newRow("SQL Server") << "Microsoft SQL Server" << SqlDialect::sqlServer;
-        QTest::newRow("Access file") << "MDBTOOLS" << SqlDialect::access;
-        QTest::newRow("Access") << "ACCESS" << SqlDialect::access;
-        QTest::newRow("unknown") << "" << SqlDialect::standard;
+        QTest::addColumn<LiteralSyntax>("syntax");
+        QTest::newRow("SQLite") << "SQLite" << LiteralSyntax::standard;
+        QTest::newRow("MariaDB") << "MariaDB" << LiteralSyntax::standard;
+        QTest::newRow("MySQL") << "MySQL" << LiteralSyntax::standard;
+        QTest::newRow("PostgreSQL") << "PostgreSQL" << LiteralSyntax::postgresql;
+        QTest::newRow("SQL Server") << "Microsoft SQL Server" << LiteralSyntax::sqlServer;
+        QTest::newRow("Access file") << "MDBTOOLS" << LiteralSyntax::access;
+        QTest::newRow("Access") << "ACCESS" << LiteralSyntax::access;
+        QTest::newRow("unknown") << "" << LiteralSyntax::standard;
     }
-    void dialects()
+    void syntaxes()
     {
         QFETCH(QString, dbms);
-        QFETCH(SqlDialect, dialect);
-        QCOMPARE(sqlDialectOf(dbms), dialect);
+        QFETCH(LiteralSyntax, syntax);
+        QCOMPARE(literalSyntaxOf(dbms), syntax);
     }
 
     // What a data reader gives, as the property takes it.

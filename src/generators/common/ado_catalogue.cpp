@@ -270,11 +270,6 @@ ReachedSchema AdoCatalogue::reachedSchema(const QString& table)
     return result;
 }
 
-QString AdoCatalogue::dbmsName()
-{
-    return connection_.dbmsName();
-}
-
 QString AdoCatalogue::identifierQuote()
 {
     return connection_.identifierQuote();
@@ -289,6 +284,11 @@ Status AdoCatalogue::reconnect()
 {
     // Opening drops the link the connection held.
     return reopen_();
+}
+
+LiteralSyntax AdoCatalogue::literalSyntax()
+{
+    return connection_.readsAccessFile() ? LiteralSyntax::access : literalSyntaxOf(connection_.dbmsName());
 }
 
 } // namespace generators

@@ -31,10 +31,10 @@ public:
     TableSchemas tableSchemas(const QString& table) override;
     ReachedSchema reachedSchema(const QString& table) override;
     QString identifierQuote() override;
-    QString dbmsName() override;
     QStringList reservedWords() override;
     platform::ado::Status reconnect() override;
     std::optional<QString> connectionFault() const override;
+    LiteralSyntax literalSyntax() override;
 
 private:
     platform::ado::CatalogueCache* rowsetCache() const;

@@ -2,6 +2,7 @@
 // The catalogue reads a generator makes: column discovery through a data control and
 // the key rowsets. A failed read is reported in the result, never hidden.
 
+#include "generators/common/sql_literal.h"
 #include "platform/ado/ado.h"
 
 #include <QList>
@@ -104,8 +105,6 @@ public:
     }
     // The identifier quote character of the driver.
     virtual QString identifierQuote() = 0;
-    // The name the driver reports for its database (SQL_DBMS_NAME); empty when unknown.
-    virtual QString dbmsName() { return {}; }
     // The words the database's SQL reserves, in upper case; none where nothing is known.
     virtual QStringList reservedWords() { return {}; }
     // Replaces the open connection by a new one opened on the same connection string.
@@ -114,6 +113,8 @@ public:
     // within the time limit): what happened and where, told once. Every read after it
     // fails at once without asking the server.
     virtual std::optional<QString> connectionFault() const { return std::nullopt; }
+    // How the database reads the literals of values in the SQL the generated code builds.
+    virtual LiteralSyntax literalSyntax() { return LiteralSyntax::standard; }
 };
 
 } // namespace generators

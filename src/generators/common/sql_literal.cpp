@@ -46,9 +46,9 @@ QString formatted(const QString& property, const char* format)
 }
 
 // The property's value as SQL text, without what Nothing needs.
-QString valueLiteral(ValueKind kind, const QString& property, SqlDialect dialect)
+QString valueLiteral(ValueKind kind, const QString& property, LiteralSyntax syntax)
 {
-    const bool access = dialect == SqlDialect::access;
+    const bool access = syntax == LiteralSyntax::access;
     const QString dateQuote = access ? QStringLiteral("#") : QStringLiteral("'");
     const auto dated = [&](const char* format) {
         return QStringLiteral("\"%1\" & %2 & \"%1\"").arg(dateQuote, formatted(property, format));
@@ -79,13 +79,13 @@ QString valueLiteral(ValueKind kind, const QString& property, SqlDialect dialect
             QStringLiteral(
                 "Replace(BitConverter.ToString(IIf(%1 Is Nothing, New Byte() {}, %1)), \"-\", \"\")")
                 .arg(property);
-        switch (dialect) {
-        case SqlDialect::postgresql:
+        switch (syntax) {
+        case LiteralSyntax::postgresql:
             return QStringLiteral("\"decode('\" & %1 & \"', 'hex')\"").arg(hex);
-        case SqlDialect::sqlServer:
-        case SqlDialect::access:
+        case LiteralSyntax::sqlServer:
+        case LiteralSyntax::access:
             return QStringLiteral("\"0x\" & %1").arg(hex);
-        case SqlDialect::standard:
+        case LiteralSyntax::standard:
             break;
         }
         return QStringLiteral("\"X'\" & %1 & \"'\"").arg(hex);
@@ -104,16 +104,16 @@ QString afterEquals(const QString& literal)
 
 } // namespace
 
-SqlDialect sqlDialectOf(const QString& dbmsName)
+LiteralSyntax literalSyntaxOf(const QString& dbmsName)
 {
     if (dbmsName.startsWith(QLatin1String("PostgreSQL"), Qt::CaseInsensitive))
-        return SqlDialect::postgresql;
+        return LiteralSyntax::postgresql;
     if (dbmsName.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive))
-        return SqlDialect::sqlServer;
+        return LiteralSyntax::sqlServer;
     if (dbmsName.compare(QLatin1String("ACCESS"), Qt::CaseInsensitive) == 0 ||
         dbmsName.compare(QLatin1String("MDBTOOLS"), Qt::CaseInsensitive) == 0)
-        return SqlDialect::access;
-    return SqlDialect::standard;
+        return LiteralSyntax::access;
+    return LiteralSyntax::standard;
 }
 
 bool isBinaryType(int adoType)
@@ -121,43 +121,23 @@ bool isBinaryType(int adoType)
     return adoType == adBinary || adoType == adVarBinary || adoType == adLongVarBinary;
 }
 
-QString sqlLiteral(int adoType, const QString& property, SqlDialect dialect)
+QString sqlLiteral(int adoType, const QString& property, LiteralSyntax syntax)
 {
     const ValueKind kind = valueKind(adoType);
-    const QString literal = valueLiteral(kind, property, dialect);
+    const QString literal = valueLiteral(kind, property, syntax);
     if (kind == ValueKind::text || kind == ValueKind::binary)
         return QStringLiteral("IIf(%1 Is Nothing, \"NULL\", %2)").arg(property, literal);
     return literal;
 }
 
-QString sqlMatchTail(int adoType, const QString& property, SqlDialect dialect)
+QString sqlMatchTail(int adoType, const QString& property, LiteralSyntax syntax)
 {
-    return afterEquals(valueLiteral(valueKind(adoType), property, dialect));
+    return afterEquals(valueLiteral(valueKind(adoType), property, syntax));
 }
 
-QString sqlSetTail(int adoType, const QString& property, SqlDialect dialect)
+QString sqlSetTail(int adoType, const QString& property, LiteralSyntax syntax)
 {
-    return afterEquals(sqlLiteral(adoType, property, dialect));
-}
-
-QString readValue(int adoType, const QString& field)
-{
-    if (adoType == adGUID)
-        return field + QStringLiteral(".ToString()");
-    if (adoType == adDBTime)
-        return QStringLiteral("New Date(%1.Ticks)").arg(field);
-    return field;
-}
-
-RowSet readRows(const QList<platform::ado::Field>& fields, const QString& prefix)
-{
-    RowSet rows;
-    for (const platform::ado::Field& field : fields) {
-        rows.append({{QStringLiteral("column"), field.name},
-                     {QStringLiteral("read"),
-                      readValue(field.type, QStringLiteral("rdr(\"%1%2\")").arg(prefix, field.name))}});
-    }
-    return rows;
+    return afterEquals(sqlLiteral(adoType, property, syntax));
 }
 
 } // namespace generators

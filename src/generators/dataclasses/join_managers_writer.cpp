@@ -2,7 +2,7 @@
 
 #include "generators/common/column_discovery.h"
 #include "generators/common/dal_reader.h"
-#include "generators/common/sql_literal.h"
+#include "generators/common/value_reads.h"
 #include "generators/dataclasses/join_pass.h"
 #include "generators/dataclasses/net_type.h"
 

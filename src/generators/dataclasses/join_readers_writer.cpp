@@ -46,7 +46,7 @@ RowSet selectTerms(const QList<platform::ado::Field>& columns, qsizetype termsBe
 // The filter of each column but the binary ones, on the join object's property
 // `<table>_<column>`.
 RowSet filterTerms(const QList<platform::ado::Field>& columns, const QString& join, const QString& table,
-                   SqlDialect dialect)
+                   LiteralSyntax syntax)
 {
     RowSet rows;
     for (const platform::ado::Field& field : columns) {
@@ -54,7 +54,7 @@ RowSet filterTerms(const QList<platform::ado::Field>& columns, const QString& jo
             continue;
         const QString property = QStringLiteral("z_%1.%2_%3").arg(join, table, field.name);
         rows.append({{QStringLiteral("column"), field.name},
-                     {QStringLiteral("match"), sqlMatchTail(field.type, property, dialect)}});
+                     {QStringLiteral("match"), sqlMatchTail(field.type, property, syntax)}});
     }
     return rows;
 }
@@ -75,7 +75,7 @@ RowSet joinTerms(const FkWorkList& rows, const QString& parent, const QString& c
 
 void writeJoinReaders(RunContext& ctx, ModuleFile& file)
 {
-    const SqlDialect dialect = sqlDialectOf(ctx.catalogue.dbmsName());
+    const LiteralSyntax syntax = ctx.catalogue.literalSyntax();
     forEachJoin(ctx, file, /*withRowLimit=*/true, [&](const JoinPair& join) {
         const QString joinName = join.child + QLatin1Char('_') + join.parent;
         writeLineTable(
@@ -86,9 +86,9 @@ void writeJoinReaders(RunContext& ctx, ModuleFile& file)
             {{QStringLiteral("child column"), selectTerms(join.childColumns, 0)},
              {QStringLiteral("parent column"), selectTerms(join.parentColumns, join.childColumns.size())},
              {QStringLiteral("key"), joinTerms(ctx.fk_rows, join.parent, join.child)},
-             {QStringLiteral("child filter"), filterTerms(join.childColumns, joinName, join.child, dialect)},
+             {QStringLiteral("child filter"), filterTerms(join.childColumns, joinName, join.child, syntax)},
              {QStringLiteral("parent filter"),
-              filterTerms(join.parentColumns, joinName, join.parent, dialect)}});
+              filterTerms(join.parentColumns, joinName, join.parent, syntax)}});
         writeDalCommandRun(file, ctx.in.net_prefix, DalCommand::Reader);
     });
 }

@@ -113,7 +113,7 @@ struct MemberColumns {
 
 MemberColumns memberColumns(RunContext& ctx, const QString& table, bool withRowLimit, const QString& match)
 {
-    const SqlDialect dialect = sqlDialectOf(ctx.catalogue.dbmsName());
+    const LiteralSyntax syntax = ctx.catalogue.literalSyntax();
     MemberColumns rows;
     for (const platform::ado::Field& field :
          discoverColumns(ctx, DataControlId::data3, table, withRowLimit)) {
@@ -122,9 +122,9 @@ MemberColumns memberColumns(RunContext& ctx, const QString& table, bool withRowL
         };
         Placeholders row{
             {QStringLiteral("column"), field.name},
-            {QStringLiteral("set"), sqlSetTail(field.type, property(QStringLiteral("update_")), dialect)},
-            {QStringLiteral("literal"), sqlLiteral(field.type, property(QStringLiteral("z_")), dialect)},
-            {QStringLiteral("match"), sqlMatchTail(field.type, property(match), dialect)}};
+            {QStringLiteral("set"), sqlSetTail(field.type, property(QStringLiteral("update_")), syntax)},
+            {QStringLiteral("literal"), sqlLiteral(field.type, property(QStringLiteral("z_")), syntax)},
+            {QStringLiteral("match"), sqlMatchTail(field.type, property(match), syntax)}};
         if (!isBinaryType(field.type))
             rows.filters.append(row);
         rows.columns.append(row);

@@ -4,7 +4,7 @@
 #include "generators/common/dal_reader.h"
 #include "generators/common/line_table.h"
 #include "generators/common/primary_key_read.h"
-#include "generators/common/sql_literal.h"
+#include "generators/common/value_reads.h"
 
 namespace generators::vbnet
 {

@@ -190,10 +190,12 @@ public:
 
     // The driver's identifier quote character ('"' when the driver gives none).
     QString identifierQuote() const;
-    // The name the driver reports for its database (SQL_DBMS_NAME); empty while closed.
-    QString dbmsName() const;
     // What the database does with an identifier written without quotes.
     UnquotedCase unquotedCase() const;
+    // The database's name as its driver reports it (SQL_DBMS_NAME), and whether the
+    // connection reads an Access file.
+    QString dbmsName() const;
+    bool readsAccessFile() const;
     // The words the database's SQL reserves, in upper case: ODBC's reserved keywords and
     // those the driver reports (only ODBC's while closed or when the driver says none).
     QStringList reservedWords();

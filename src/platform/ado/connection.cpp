@@ -269,14 +269,19 @@ Status Connection::openSchema(int kind, const QList<QVariant>& restrictions, Rec
     return openSchemaRowset(*impl_, kind, restrictions, out, cache);
 }
 
+QString Connection::dbmsName() const
+{
+    return impl_->dbmsName;
+}
+
+bool Connection::readsAccessFile() const
+{
+    return impl_->traits.accessFile;
+}
+
 QString Connection::identifierQuote() const
 {
     return impl_->identifierQuote;
-}
-
-QString Connection::dbmsName() const
-{
-    return impl_->open() ? impl_->dbmsName : QString();
 }
 
 UnquotedCase Connection::unquotedCase() const
