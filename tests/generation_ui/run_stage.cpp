@@ -32,11 +32,6 @@ const QStringList kCultures = {QStringLiteral("en-US"), QStringLiteral("de-DE")}
 constexpr const char* kOdbcPackage = "10.0.15";
 constexpr const char* kConfigurationPackage = "10.0.15";
 
-bool compileRequired()
-{
-    return qEnvironmentVariableIntValue("QUILLMERE_COMPILE_REQUIRED") == 1;
-}
-
 struct Database {
     QString name;       // the assembly and the key prefix of its connection string
     QString connection; // ODBC, as the generated code and the driver open it
@@ -104,7 +99,7 @@ private slots:
     {
         if (vbbuild::dotnetProgram().isEmpty()) {
             const char* why = "the generated VB.NET was not run: no .NET SDK (dotnet) on PATH";
-            if (compileRequired())
+            if (vbbuild::compileRequired())
                 QFAIL(why);
             QSKIP(why);
         }
@@ -112,12 +107,8 @@ private slots:
 
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
+        dir = vbbuild::groupFolder();
         QVERIFY(dir->isValid());
-        if (qEnvironmentVariableIntValue("QUILLMERE_COMPILE_KEEP") == 1) {
-            dir->setAutoRemove(false);
-            qInfo().noquote() << "kept in" << dir->path();
-        }
         databases.clear();
         projects.clear();
     }

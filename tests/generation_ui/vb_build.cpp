@@ -185,6 +185,21 @@ QString dotnetProgram()
     return QStandardPaths::findExecutable(QStringLiteral("dotnet"));
 }
 
+bool compileRequired()
+{
+    return qEnvironmentVariableIntValue("QUILLMERE_COMPILE_REQUIRED") == 1;
+}
+
+std::unique_ptr<QTemporaryDir> groupFolder()
+{
+    auto dir = std::make_unique<QTemporaryDir>();
+    if (dir->isValid() && qEnvironmentVariableIntValue("QUILLMERE_COMPILE_KEEP") == 1) {
+        dir->setAutoRemove(false);
+        qInfo().noquote() << "kept in" << dir->path();
+    }
+    return dir;
+}
+
 DotnetRun runDotnet(const QStringList& arguments, const QString& folder, int timeoutMs,
                     const QList<QPair<QString, QString>>& environment)
 {

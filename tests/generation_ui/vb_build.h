@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QTemporaryDir>
+
+#include <memory>
 #include <optional>
 
 namespace vbbuild
@@ -61,6 +64,14 @@ struct BuildResult {
 
 // The `dotnet` program on PATH, or an empty text.
 QString dotnetProgram();
+
+// Whether a test fails, instead of skipping, without the SDK (QUILLMERE_COMPILE_REQUIRED=1,
+// as CI sets it).
+bool compileRequired();
+
+// A fresh temporary folder for one group of builds; with QUILLMERE_COMPILE_KEEP=1 it stays
+// for a look at what failed, and its path is told.
+std::unique_ptr<QTemporaryDir> groupFolder();
 
 // What one run of `dotnet` did.
 struct DotnetRun {
