@@ -51,6 +51,12 @@ private slots:
         };
         QTest::newRow("text") << int(adVarWChar) << LiteralSyntax::standard << nullable(kQuoted)
                               << kQuoted.mid(1);
+        const QString escaped =
+            QStringLiteral("\"'\" & Replace(Replace(z_T.C, \"\\\", \"\\\\\"), \"'\", \"''\") & \"'\"");
+        QTest::newRow("text, MariaDB")
+            << int(adLongVarChar) << LiteralSyntax::mysql << nullable(escaped) << escaped.mid(1);
+        QTest::newRow("integer, MariaDB")
+            << int(adInteger) << LiteralSyntax::mysql << kQuoted << kQuoted.mid(1);
         QTest::newRow("text, Access")
             << int(adWChar) << LiteralSyntax::access << nullable(kQuoted) << kQuoted.mid(1);
         QTest::newRow("GUID") << int(adGUID) << LiteralSyntax::postgresql << nullable(kQuoted)
@@ -127,8 +133,8 @@ private slots:
         QTest::addColumn<QString>("dbms");
         QTest::addColumn<LiteralSyntax>("syntax");
         QTest::newRow("SQLite") << "SQLite" << LiteralSyntax::standard;
-        QTest::newRow("MariaDB") << "MariaDB" << LiteralSyntax::standard;
-        QTest::newRow("MySQL") << "MySQL" << LiteralSyntax::standard;
+        QTest::newRow("MariaDB") << "MariaDB" << LiteralSyntax::mysql;
+        QTest::newRow("MySQL") << "MySQL" << LiteralSyntax::mysql;
         QTest::newRow("PostgreSQL") << "PostgreSQL" << LiteralSyntax::postgresql;
         QTest::newRow("SQL Server") << "Microsoft SQL Server" << LiteralSyntax::sqlServer;
         QTest::newRow("Access file") << "MDBTOOLS" << LiteralSyntax::access;

@@ -57,8 +57,12 @@ QString valueLiteral(ValueKind kind, const QString& property, LiteralSyntax synt
     case ValueKind::integer:
         if (access)
             return property;
-        [[fallthrough]];
+        return QStringLiteral("\"'\" & Replace(%1, \"'\", \"''\") & \"'\"").arg(property);
     case ValueKind::text:
+        // MariaDB and MySQL read a backslash in a literal as an escape: it is doubled.
+        if (syntax == LiteralSyntax::mysql)
+            return QStringLiteral("\"'\" & Replace(Replace(%1, \"\\\", \"\\\\\"), \"'\", \"''\") & \"'\"")
+                .arg(property);
         return QStringLiteral("\"'\" & Replace(%1, \"'\", \"''\") & \"'\"").arg(property);
     case ValueKind::decimal:
         if (access)
@@ -86,6 +90,7 @@ QString valueLiteral(ValueKind kind, const QString& property, LiteralSyntax synt
         case LiteralSyntax::access:
             return QStringLiteral("\"0x\" & %1").arg(hex);
         case LiteralSyntax::standard:
+        case LiteralSyntax::mysql:
             break;
         }
         return QStringLiteral("\"X'\" & %1 & \"'\"").arg(hex);
@@ -108,6 +113,9 @@ LiteralSyntax literalSyntaxOf(const QString& dbmsName)
 {
     if (dbmsName.startsWith(QLatin1String("PostgreSQL"), Qt::CaseInsensitive))
         return LiteralSyntax::postgresql;
+    if (dbmsName.compare(QLatin1String("MariaDB"), Qt::CaseInsensitive) == 0 ||
+        dbmsName.compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0)
+        return LiteralSyntax::mysql;
     if (dbmsName.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive))
         return LiteralSyntax::sqlServer;
     if (dbmsName.compare(QLatin1String("ACCESS"), Qt::CaseInsensitive) == 0 ||

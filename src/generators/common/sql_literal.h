@@ -5,7 +5,7 @@
 // up to seven digits, trailing zeros dropped), numbers with a point, Yes/No as 1 or 0. A
 // text or binary property holding Nothing is written as NULL; binary values as the
 // connected database's hexadecimal literal. Access SQL reads numbers and Yes/No bare and
-// dates between # signs.
+// dates between # signs; MariaDB reads a backslash in text as an escape.
 
 #include <QString>
 
@@ -14,7 +14,8 @@ namespace generators
 
 // The literals the connected database reads, where they differ.
 enum class LiteralSyntax {
-    standard,   // SQLite, MariaDB, MySQL and the others: X'..' for binary
+    standard,   // SQLite and the others: X'..' for binary
+    mysql,      // MariaDB and MySQL: X'..' for binary, a backslash in text doubled
     postgresql, // decode('..', 'hex') for binary
     sqlServer,  // 0x.. for binary
     access,     // numbers, dates and Yes/No unquoted

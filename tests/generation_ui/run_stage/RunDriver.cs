@@ -582,7 +582,7 @@ namespace Quillmere.RunStage
             case Kind.Guid:
                 return Guid.NewGuid().ToString();
             default: {
-                var text = (variant == 0 ? n + "'O'Brien – Zoë ü €" : n + "'Ände'rt");
+                var text = (variant == 0 ? n + "'O'Brien – Zoë ü € C:\\x" : n + "'Ände'rt");
                 var size = column.Size > 0 ? column.Size : text.Length;
                 return text.Length > size ? text.Substring(0, size) : text;
             }
