@@ -732,27 +732,34 @@ namespace Quillmere.RunStage
             foreach (var property in table.Class.GetProperties()) {
                 var other = tables.Values.FirstOrDefault(t => t.Class == property.PropertyType);
                 if (other != null) {
-                    var key = RelationKey(property.Name, keys.Where(k => k.Child == table.Name && k.Parent == other.Name), other.Name);
+                    var key = RelationKey(table.Class, property.Name, keys.Where(k => k.Child == table.Name && k.Parent == other.Name));
                     if (key != null)
                         Check(table.Name, "parent property " + property.Name, () => Related(table, property, key, other, true));
                 } else if (property.PropertyType == typeof(ArrayList)) {
                     var candidates = keys.Where(k => k.Parent == table.Name &&
                                                      property.Name.StartsWith(Identifier(k.Child), StringComparison.OrdinalIgnoreCase));
-                    var key = RelationKey(property.Name, candidates, null);
+                    var key = RelationKey(table.Class, property.Name, candidates);
                     if (key != null)
                         Check(table.Name, "child property " + property.Name, () => Related(table, property, key, tables[key.Child], false));
                 }
             }
         }
 
-        static ForeignKey RelationKey(string property, IEnumerable<ForeignKey> candidates, string parent)
+        // Where several keys join the same two tables, each relation is named after its key's
+        // columns but the first, which keeps the plain name: the key a property stands for.
+        static string KeySuffix(ForeignKey key) => "_" + string.Join("_", key.ChildColumns.Select(Identifier));
+
+        static ForeignKey RelationKey(Type cls, string property, IEnumerable<ForeignKey> candidates)
         {
             var list = candidates.ToList();
             if (list.Count <= 1)
                 return list.FirstOrDefault();
-            return list.FirstOrDefault(k => property.EndsWith("_" + string.Join("_", k.ChildColumns.Select(Identifier)),
-                                                              StringComparison.OrdinalIgnoreCase)) ??
-                   list.First();
+            var named = list.FirstOrDefault(k => property.EndsWith(KeySuffix(k), StringComparison.OrdinalIgnoreCase));
+            if (named != null)
+                return named;
+            var plain = list.Where(k => cls.GetProperty(property + KeySuffix(k), BindingFlags.Public | BindingFlags.Instance |
+                                                                                   BindingFlags.IgnoreCase) == null).ToList();
+            return plain.Count == 1 ? plain[0] : null;
         }
 
         string Related(Table table, PropertyInfo property, ForeignKey key, Table other, bool toParent)
@@ -789,11 +796,12 @@ namespace Quillmere.RunStage
             var child = tables[key.Child];
             var parent = tables[key.Parent];
             var baseName = child.Class.Name + "_" + parent.Class.Name;
-            var suffixed = baseName + "_" + string.Join("_", key.ChildColumns.Select(Identifier));
             var types = generated.GetTypes();
-            var join = types.FirstOrDefault(t => string.Equals(t.Name, suffixed, StringComparison.OrdinalIgnoreCase)) ??
-                       (keys.Count(k => k.Child == key.Child && k.Parent == key.Parent) == 1
-                            ? types.FirstOrDefault(t => string.Equals(t.Name, baseName, StringComparison.OrdinalIgnoreCase))
+            Type Named(string name) => types.FirstOrDefault(t => string.Equals(t.Name, name, StringComparison.OrdinalIgnoreCase));
+            var join = Named(baseName + KeySuffix(key)) ??
+                       (keys.Where(k => k.Child == key.Child && k.Parent == key.Parent && k != key)
+                            .All(k => Named(baseName + KeySuffix(k)) != null)
+                            ? Named(baseName)
                             : null);
             if (join == null)
                 return;
