@@ -2,14 +2,13 @@
 
 #include "platform/ado/row_cursor.h"
 #include "platform/spreadsheet.h"
+#include "platform/unnamed_file.h"
 #include "platform/yielding_call.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
@@ -153,8 +152,8 @@ QString folderProblem(const QString& folder, const QString& error)
 class Packing
 {
 public:
-    Packing(std::unique_ptr<platform::SpreadsheetWorkbook> book, QString path)
-        : book_(std::move(book)), path_(std::move(path))
+    Packing(std::unique_ptr<platform::SpreadsheetWorkbook> book, std::shared_ptr<platform::UnnamedFile> file)
+        : book_(std::move(book)), file_(std::move(file))
     {
     }
     void pack()
@@ -163,17 +162,16 @@ public:
         std::lock_guard lock(mutex_);
         saved = written;
         error = book_->errorString();
-        ended_ = true;
         if (abandoned_)
-            QFile::remove(path_);
+            file_->drop();
     }
-    // Nobody waits for the file any more: it goes once written, or now if it is.
+    // Nobody waits for the file any more: it goes now, and again once written where the
+    // writing could give it its name back.
     void abandon()
     {
         std::lock_guard lock(mutex_);
         abandoned_ = true;
-        if (ended_)
-            QFile::remove(path_);
+        file_->drop();
     }
 
     bool saved = false;
@@ -181,27 +179,9 @@ public:
 
 private:
     std::unique_ptr<platform::SpreadsheetWorkbook> book_;
-    const QString path_;
+    const std::shared_ptr<platform::UnnamedFile> file_;
     std::mutex mutex_;
-    bool ended_ = false;
     bool abandoned_ = false;
-};
-
-// Removes the file unless it was handed over.
-class UnlessKept
-{
-public:
-    explicit UnlessKept(QString path) : path_(std::move(path)) {}
-    ~UnlessKept()
-    {
-        if (!kept_)
-            QFile::remove(path_);
-    }
-    void keep() { kept_ = true; }
-
-private:
-    QString path_;
-    bool kept_ = false;
 };
 
 } // namespace
@@ -272,17 +252,14 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
     ExportProblem& why = problem ? *problem : unused;
     why = ExportProblem();
     const auto goOn = [&](qint64 written) { return !pacing.progress || pacing.progress(written); };
-    // The workbook, its sheet and the header row.
-    QTemporaryFile file(fileTemplate(folder, sheetName));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        why.reason = folderProblem(folder, file.errorString());
+    // The workbook, its sheet and the header row. Its file has no name until the export is
+    // kept: an export that stops before, the program closed or killed, leaves nothing.
+    auto file = std::make_shared<platform::UnnamedFile>();
+    if (QString error; !file->create(fileTemplate(folder, sheetName), &error)) {
+        why.reason = folderProblem(folder, error);
         return ExportOutcome::Failed;
     }
-    const QString path = file.fileName();
-    file.close();
-    UnlessKept cleanup(path);
-    auto workbook = std::make_unique<platform::SpreadsheetWorkbook>(path);
+    auto workbook = std::make_unique<platform::SpreadsheetWorkbook>(file->writePath());
     platform::SpreadsheetWorkbook& book = *workbook;
     if (!book.isValid() || !book.addSheet(sheetName))
         return ExportOutcome::CannotOpen;
@@ -351,13 +328,12 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
     if (!goOn(-1))
         return ExportOutcome::Cancelled;
     // Packing a large workbook takes seconds: the window goes on meanwhile. Cancelled
-    // then, the export ends at once and the packing finishes by itself, its file removed
-    // as soon as it is written.
-    const auto packing = std::make_shared<Packing>(std::move(workbook), path);
+    // then, the export ends at once and the packing finishes by itself into a file that
+    // is dropped.
+    const auto packing = std::make_shared<Packing>(std::move(workbook), file);
     const bool packed = platform::runWhileYielding([packing] { packing->pack(); }, platform::kNoTimeLimit,
                                                    [&] { return pacing.cancelled && pacing.cancelled(); });
     if (!packed) {
-        cleanup.keep();
         packing->abandon();
         return ExportOutcome::Cancelled;
     }
@@ -368,7 +344,11 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
     // Cancelled as the packing ended: the file goes as any other.
     if (!goOn(-1))
         return ExportOutcome::Cancelled;
-    cleanup.keep();
+    QString path;
+    if (QString error; !file->keep(&path, &error)) {
+        why.reason = folderProblem(folder, error);
+        return ExportOutcome::Failed;
+    }
     if (writtenPath)
         *writtenPath = path;
     // With no program to show it, the workbook stays for the user to open elsewhere.

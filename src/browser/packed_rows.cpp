@@ -8,6 +8,7 @@ namespace browser
 void PackedRows::reset(int columns)
 {
     batches_.clear();
+    gone_.clear();
     columns_ = columns;
     rowCount_ = 0;
 }
@@ -25,7 +26,10 @@ void PackedRows::append(const QList<QStringList>& rows)
     }
     batch.text.reserve(length);
     batch.ends.reserve(rows.size() * columns_);
-    for (const QStringList& row : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList& row = rows.at(i);
+        if (row.isEmpty())
+            gone_.append(rowCount_ + int(i));
         for (int column = 0; column < columns_; ++column) {
             if (column < row.size())
                 batch.text += row.at(column);
@@ -34,6 +38,11 @@ void PackedRows::append(const QList<QStringList>& rows)
     }
     rowCount_ += int(rows.size());
     batches_.append(std::move(batch));
+}
+
+bool PackedRows::gone(int row) const
+{
+    return std::binary_search(gone_.cbegin(), gone_.cend(), row);
 }
 
 QString PackedRows::value(int row, int column) const

@@ -16,10 +16,12 @@ public:
     // Empties the store; every row appended from now on has `columns` values.
     void reset(int columns);
     // Appends a batch of rows; a row with fewer values than the columns reads "" for
-    // the missing ones, extra values are dropped.
+    // the missing ones, extra values are dropped. A row with no value at all is one that
+    // went away after its query ran: it reads "" and is kept as gone.
     void append(const QList<QStringList>& rows);
 
     int rowCount() const { return rowCount_; }
+    bool gone(int row) const;
     // The value at a row and column, both within range.
     QString value(int row, int column) const;
 
@@ -31,6 +33,7 @@ private:
         QList<qsizetype> ends;
     };
     QList<Batch> batches_;
+    QList<int> gone_; // ascending
     int columns_ = 0;
     int rowCount_ = 0;
 };

@@ -3,6 +3,9 @@
 #include "kit/action_guard.h"
 #include "platform/ado/row_cursor.h"
 
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -69,6 +72,7 @@ void RecordsetModel::appendRows(const QList<QStringList>& rows)
         endInsertRows();
     } else {
         // The grid spans these rows already: they only get their values.
+        fitToListed();
         rows_.append(rows);
         const int read = rows_.rowCount();
         far_.removeIf([read](const Window& window) { return window.first < read; });
@@ -115,6 +119,17 @@ bool RecordsetModel::farValue(int row, int column, QString* value) const
             *value = window.rows.value(row - window.first, column);
             return true;
         }
+    }
+    return false;
+}
+
+bool RecordsetModel::gone(int row) const
+{
+    if (row < rows_.rowCount())
+        return rows_.gone(row);
+    for (const Window& window : far_) {
+        if (row >= window.first && row < window.first + window.rows.rowCount())
+            return window.rows.gone(row - window.first);
     }
     return false;
 }
@@ -227,7 +242,10 @@ void RecordsetModel::readWindow(int row)
             emit dataChanged(index(first, 0), index(first + int(rows.size()) - 1, columnCount() - 1));
             emit rowsRead(first, first + int(rows.size()) - 1);
         }
-        if (rows.size() < count) {
+        // Rows read from the list of the query's rows end where that list does now.
+        if (const auto cursor = cursor_.lock(); cursor && cursor->listedRows() >= 0) {
+            fitToListed();
+        } else if (rows.size() < count) {
             const int end = endAfterShortRead(first, int(rows.size()));
             if (!alive)
                 return;
@@ -243,6 +261,24 @@ void RecordsetModel::readWindow(int row)
     }
     reading_ = false;
     emit readEnded();
+}
+
+void RecordsetModel::fitToListed()
+{
+    const std::shared_ptr<platform::ado::RowCursor> cursor = cursor_.lock();
+    if (total_ < 0 || !cursor || cursor->listedRows() < 0)
+        return;
+    const int listed = int(std::clamp<qint64>(cursor->listedRows(), rows_.rowCount(), INT_MAX));
+    if (listed == total_)
+        return;
+    if (listed < total_) {
+        endAt(listed);
+    } else {
+        beginInsertRows({}, total_, listed - 1);
+        total_ = listed;
+        endInsertRows();
+    }
+    emit recounted(listed);
 }
 
 int RecordsetModel::endAfterShortRead(int first, int read)
@@ -277,6 +313,13 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole) {
         const bool number = platform::ado::isNumericType(fields_.at(index.column()).type);
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (role == Qt::BackgroundRole || role == Qt::ToolTipRole) {
+        if (!gone(index.row()))
+            return {};
+        if (role == Qt::ToolTipRole)
+            return QStringLiteral("This row was deleted after the query ran.");
+        return QBrush(QGuiApplication::palette().color(QPalette::Mid), Qt::BDiagPattern);
     }
     if (role != Qt::DisplayRole)
         return {};
@@ -327,6 +370,11 @@ void RecordsetModel::fetchMore(const QModelIndex& parent)
 RecordsetModel::WindowReader readRowsAt(platform::ado::DataControl* data)
 {
     return [data](qint64 first, int count, QList<QStringList>* rows) {
+        // The grid's own cursor reads at a place from the list of rows its query had, where
+        // it can: a query elsewhere would read the table as it is now.
+        if (const std::shared_ptr<platform::ado::RowCursor> grid = data->cursor();
+            grid && grid->readsAtPlace())
+            return grid->fetchAt(first, count, rows);
         std::unique_ptr<platform::ado::RowCursor> cursor;
         const platform::ado::Status opened = data->openCursorAt(first, count, &cursor);
         if (!opened.ok)

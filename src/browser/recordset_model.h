@@ -4,7 +4,8 @@
 // a time as the view scrolls to them, so a large table opens at once and only the rows
 // looked at are held. To reach the end at once, the grid can span every row from the
 // query's count: a row far past those read (the last, say) is then read with its
-// neighbours from its place, without the rows before it.
+// neighbours from its place, without the rows before it. A row gone since the query ran
+// (where the cursor can tell) shows empty and hatched, at its place.
 
 #include "browser/packed_rows.h"
 #include "platform/ado/ado.h"
@@ -98,6 +99,10 @@ private:
     void readWanted();
     // The row has its values, or lies outside the grid.
     bool isRead(int row) const;
+    // The row was read as gone: it went away after the query ran.
+    bool gone(int row) const;
+    // The grid, spanning every row, ends where the rows the cursor listed end now.
+    void fitToListed();
     // Reads the rows of the window that holds `row` at their place.
     void readWindow(int row);
     // The query ends at `rows` rows, fewer than it was counted: the grid ends there too.
@@ -133,8 +138,8 @@ private:
     bool farFailed_ = false;
 };
 
-// A window reader over the data control's record source: each read on a cursor of its own,
-// from the row's place on.
+// A window reader over the data control's record source: through the control's cursor where
+// it reads at a place itself, else each read on a cursor of its own, from the row's place on.
 RecordsetModel::WindowReader readRowsAt(platform::ado::DataControl* data);
 
 } // namespace browser

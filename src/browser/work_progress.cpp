@@ -157,6 +157,9 @@ bool WorkProgress::eventFilter(QObject* watched, QEvent* event)
         cancel();
         return true;
     }
+    // The window closed: nobody waits for the work, which stops as on Cancel.
+    if (running_ && event->type() == QEvent::Close && watched == window())
+        cancel();
     return QWidget::eventFilter(watched, event);
 }
 

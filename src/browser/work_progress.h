@@ -1,6 +1,6 @@
 #pragma once
 // A long piece of the browser's work, shown once it has lasted a while: how far it is, and
-// a Cancel button (Escape anywhere in the window does the same). The work runs on the
+// a Cancel button (Escape anywhere in the window does the same, and so does closing it). The work runs on the
 // window's thread and reports each step; between steps the window handles the user's
 // input as it comes, so that a click acts when it is made (or is refused), never after
 // the work has ended.

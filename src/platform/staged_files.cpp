@@ -1,5 +1,6 @@
 #include "platform/staged_files.h"
 #include "platform/folders.h"
+#include "platform/run_owner.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,9 @@ namespace platform
 
 namespace
 {
+
+// What a look at another run's lock file tells of that run.
+enum class RunState { Alive, Dead, Undecided };
 
 QString systemReason(int error)
 {
@@ -98,33 +102,66 @@ bool takeLock(int fd, short type)
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
+// What `length` bytes at most of the file `fd` hold, from its start.
+QByteArray readSome(int fd, qsizetype length)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    const ssize_t got = ::pread(fd, bytes.data(), std::size_t(length), 0);
+    bytes.resize(got > 0 ? qsizetype(got) : 0);
+    return bytes;
+}
+
 // Whether the run `runId` is still alive: its lock file is there and locked. A lock file that
-// cannot be looked at counts as alive, so that nothing is removed on a guess. With
-// `removeWhenDead`, the lock file of a dead run is removed, while this side holds its lock
-// and only when the name still stands for the file locked.
-bool runIsAlive(const QString& folder, const QString& runId, bool removeWhenDead)
+// cannot be looked at counts as alive, so that nothing is removed on a guess. Where the folder
+// refuses locks, the record in the lock file tells on the run's own host; elsewhere the run
+// is undecided, and counts as alive too. With `removeWhenDead`, the lock file of a dead run
+// is removed, while this side holds its lock (where it can) and only when the name still
+// stands for the file looked at.
+RunState runState(const QString& folder, const QString& runId, bool removeWhenDead)
 {
     const QByteArray path = inFolder(folder, lockName(runId));
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno != ENOENT;
+        return errno == ENOENT ? RunState::Dead : RunState::Alive;
     struct stat locked = {};
-    if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode) || !takeLock(fd, F_RDLCK)) {
+    if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
         ::close(fd);
-        return true;
+        return RunState::Alive;
+    }
+    if (!takeLock(fd, F_RDLCK)) {
+        const bool held = errno == EAGAIN || errno == EACCES;
+        const RunOwner owner = held ? RunOwner::Alive : runOwnerOf(readSome(fd, 4096));
+        if (owner != RunOwner::Gone) {
+            ::close(fd);
+            return owner == RunOwner::Alive ? RunState::Alive : RunState::Undecided;
+        }
     }
     struct stat named = {};
     if (removeWhenDead && ::lstat(path.constData(), &named) == 0 && named.st_dev == locked.st_dev &&
         named.st_ino == locked.st_ino)
         ::unlink(path.constData());
     ::close(fd);
-    return false;
+    return RunState::Dead;
+}
+
+// Writes the whole of `bytes` to `fd`; false when the system refuses.
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        written += put;
+    }
+    return true;
 }
 
 // A lock file of a new run in `folder`, locked before anything of the run is staged there.
 // The name must still stand for the file once it is locked: a run that took it for a dead
 // one's in between may have removed it. Where the file system offers no locks the file
-// stays unlocked, and the others, unable to lock it either, count the run alive.
+// stays unlocked, and the others, unable to lock it either, go by the record written in it.
 int createLock(const QString& folder, QString* runId, QString* lockPath, QString* error)
 {
     for (int attempt = 0; attempt < 64; ++attempt) {
@@ -148,6 +185,8 @@ int createLock(const QString& folder, QString* runId, QString* lockPath, QString
             ::close(fd);
             continue;
         }
+        // A record that could not be written leaves the run undecided for others: never dead.
+        writeAll(fd, runOwnerRecord());
         *runId = id;
         *lockPath = path;
         return fd;
@@ -203,16 +242,10 @@ bool copyExisting(const QString& finalPath, int fd, QString* error)
                 ok = false;
                 break;
             }
-            for (ssize_t written = 0; written < got;) {
-                const ssize_t put = ::write(fd, buffer + written, std::size_t(got - written));
-                if (put < 0 && errno == EINTR)
-                    continue;
-                if (put <= 0) {
-                    *error = systemReason(errno);
-                    ::close(in);
-                    return false;
-                }
-                written += put;
+            if (!writeAll(fd, QByteArray::fromRawData(buffer, qsizetype(got)))) {
+                *error = systemReason(errno);
+                ::close(in);
+                return false;
             }
         }
     }
@@ -324,8 +357,25 @@ QStringList StagedFiles::place()
     }
     entries_.clear();
     byFinal_.clear();
+    problems += undecidedLeftovers();
     releaseFolders();
     return problems;
+}
+
+QStringList StagedFiles::undecidedLeftovers() const
+{
+    QStringList lines;
+    for (auto folder = folders_.cbegin(); folder != folders_.cend(); ++folder) {
+        if (folder->undecided.isEmpty())
+            continue;
+        QStringList names = folder->undecided;
+        names.sort();
+        lines.append(QStringLiteral("%1: files another run left there were not removed, since the folder "
+                                    "takes no file locks and that run could not be told finished from "
+                                    "this computer: %2")
+                         .arg(QDir::toNativeSeparators(folder.key()), names.join(QStringLiteral(", "))));
+    }
+    return lines;
 }
 
 StagedFiles::Folder* StagedFiles::folderOf(const QString& folderPath, QString* error)
@@ -357,7 +407,7 @@ StagedFiles::Folder* StagedFiles::folderOf(const QString& folderPath, QString* e
     }
     for (const QString& run : std::as_const(lockedRuns)) {
         if (run != folder.runId && !folder.leftoversOfRun.contains(run))
-            runIsAlive(folderPath, run, /*removeWhenDead=*/true);
+            runState(folderPath, run, /*removeWhenDead=*/true);
     }
     return &*folders_.insert(folderPath, folder);
 }
@@ -368,7 +418,10 @@ void StagedFiles::removeLeftoversOf(const QString& folderPath, Folder& folder, c
     for (const QString& name : names) {
         const QString run = splitTempName(name)->second;
         if (!folder.deadRuns.contains(run)) {
-            if (runIsAlive(folderPath, run, /*removeWhenDead=*/false))
+            const RunState state = runState(folderPath, run, /*removeWhenDead=*/false);
+            if (state == RunState::Undecided)
+                folder.undecided.append(name);
+            if (state != RunState::Dead)
                 continue;
             folder.deadRuns.insert(run);
         }
@@ -377,7 +430,7 @@ void StagedFiles::removeLeftoversOf(const QString& folderPath, Folder& folder, c
             ::unlink(path.constData());
         // The last of a dead run's files here takes its lock file with it.
         if (--folder.leftoversOfRun[run] == 0)
-            runIsAlive(folderPath, run, /*removeWhenDead=*/true);
+            runState(folderPath, run, /*removeWhenDead=*/true);
     }
 }
 

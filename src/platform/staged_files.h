@@ -7,7 +7,9 @@
 // staged in a folder it holds a lock on a file of its own there, ".quillmere-run.<run>.lock"
 // (one descriptor a folder, however many files it stages), so that another run, in this
 // process or another, can tell its files from those a killed run left: a run removes the
-// leftovers of the names it writes, and only those whose run holds no lock.
+// leftovers of the names it writes, and only those whose run holds no lock. Where the folder
+// refuses locks, the lock file's record of host and process tells a run of this computer
+// whose process is gone; leftovers of a run that cannot be judged stay, and are named.
 
 #include "platform/text_file.h"
 
@@ -43,7 +45,9 @@ public:
 
     // Renames every temporary file to its final name, in the order they were first
     // opened; the name is replaced as a name (a link or a pipe there is replaced, never
-    // written through). One problem line for each file that could not be put in place.
+    // written through). One problem line for each file that could not be put in place, and
+    // one a folder naming the leftovers of other runs kept since their run could not be
+    // judged (a folder without file locks, a run of another computer).
     QStringList place();
     // Removes every temporary file not yet put in place.
     void discard();
@@ -67,11 +71,15 @@ private:
         QHash<QString, QStringList> leftovers;
         QHash<QString, int> leftoversOfRun;
         QSet<QString> deadRuns;
+        // Leftovers kept because their run could be told neither alive nor dead.
+        QStringList undecided;
     };
 
     Folder* folderOf(const QString& folder, QString* error);
     // Removes the files that runs no longer alive staged for `fileName` in `folder`.
     void removeLeftoversOf(const QString& folderPath, Folder& folder, const QString& fileName);
+    // One problem line a folder naming the leftovers kept as undecided.
+    QStringList undecidedLeftovers() const;
     // Lets go of the lock of every folder: called once nothing of the run is staged.
     void releaseFolders();
 

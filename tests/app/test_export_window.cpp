@@ -4,12 +4,14 @@
 // click on the export button starts no second export, and nothing acts after the export.
 
 #include "browser_window.h"
+#include "platform/yielding_call.h"
 #include "support/fixture_db.h"
 #include "support/queued_input.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -199,6 +201,51 @@ private slots:
         b.checkNothingKept();
         QCOMPARE(b.bar->currentMessage(),
                  QStringLiteral("Export cancelled after 0 rows; no workbook was kept."));
+    }
+
+    // The window closed while the rows are written, or while the file is packed once its
+    // Cancel was clicked: the export stops within a moment, and no file of it is in the
+    // export folder, then or after the packing left behind has ended.
+    void closedWindowKeepsNoExport_data()
+    {
+        QTest::addColumn<bool>("packing");
+        QTest::newRow("closed during the rows") << false;
+        QTest::newRow("cancelled while packing, then closed") << true;
+    }
+    void closedWindowKeepsNoExport()
+    {
+        QFETCH(bool, packing);
+        Browser b;
+        QVERIFY(b.start(cnx_));
+        const QString packingText = QStringLiteral("Exporting: every row written, the file is being packed");
+        const auto exported = [&b] {
+            return QDir(b.exports.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        QElapsedTimer sinceClose;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (sinceClose.isValid() || b.strip()->isHidden())
+                return;
+            if (packing) {
+                if (b.bar->currentMessage() != packingText)
+                    return;
+                QTest::mouseClick(b.cancel(), Qt::LeftButton);
+            }
+            sinceClose.start();
+            b.fixture.window().close();
+        });
+        poll.start(20);
+        QTest::mouseClick(b.ui->Command4, Qt::LeftButton);
+        poll.stop();
+        QVERIFY2(sinceClose.isValid(), "the window was not closed during the export");
+        QVERIFY2(sinceClose.elapsed() < 3000, qPrintable(QString::number(sinceClose.elapsed())));
+        QVERIFY(!b.fixture.window().isVisible());
+        QCOMPARE(exported(), QStringList());
+        QVERIFY2(b.opened.isEmpty(), qPrintable(b.opened.join(QLatin1Char(' '))));
+        // The packing left behind ends by itself, and leaves nothing either.
+        QTRY_VERIFY_WITH_TIMEOUT(!platform::callsLeftBehind(), 60000);
+        QCOMPARE(exported(), QStringList());
+        QVERIFY2(b.fixture.messages.isEmpty(), qPrintable(b.fixture.messages.join(QLatin1Char('|'))));
     }
 
     // Clicks queued while the export works reach the window during it: "VB Generator" turns

@@ -1,5 +1,5 @@
 // The grid's packed row store gives back every value as it was read, across batches,
-// empty values and rows short of values included.
+// empty values and rows short of values included, and tells the rows gone from the others.
 #include "browser/packed_rows.h"
 
 #include <QTest>
@@ -39,6 +39,25 @@ private slots:
         QFETCH(QString, value);
         QCOMPARE(rows.rowCount(), 6);
         QCOMPARE(rows.value(row, column), value);
+    }
+
+    // A row without values is one gone since its query ran; a row of empty values is not.
+    void goneRows()
+    {
+        QVERIFY(!rows.gone(4));
+        rows.append({{"7"}, {}, {"9", "a", "b"}, {}});
+        QCOMPARE(rows.rowCount(), 10);
+        QList<int> gone;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            if (rows.gone(row))
+                gone << row;
+        }
+        QCOMPARE(gone, QList<int>({7, 9}));
+        QCOMPARE(rows.value(7, 1), QString());
+        QCOMPARE(rows.value(8, 2), QStringLiteral("b"));
+        rows.reset(3);
+        rows.append({{"1"}});
+        QVERIFY(!rows.gone(0));
     }
 
     void resetEmpties()

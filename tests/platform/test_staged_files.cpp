@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +104,15 @@ bool startStagingProcess(QProcess& process, const QString& folder, const QString
             return false;
     }
     return process.readLine().trimmed() == "staged";
+}
+
+// Runs `process` with every file lock refused, as in a folder of a network file system
+// without its lock service.
+void refuseLocks(QProcess& process)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUILLMERE_REFUSED_LOCKS));
+    process.setProcessEnvironment(environment);
 }
 
 } // namespace
@@ -335,6 +345,43 @@ private slots:
         }
         QStringList expected = runFileNames("s_");
         expected << "Web.config";
+        expected.sort();
+        QCOMPARE(entriesOf(folder), expected);
+    }
+
+    // In a folder whose file locks are refused, two runs killed while staging, then a sound
+    // run: each removes the killed runs' leftovers and lock files, told dead by the host and
+    // process recorded in their lock files. The leftover of a run recorded on another
+    // computer cannot be judged: it stays, and the sound run's problems name it.
+    void leftoversWhereLocksAreRefused()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        for (int run = 0; run < 2; ++run) {
+            QProcess process;
+            refuseLocks(process);
+            QVERIFY2(startStagingProcess(process, folder, "s_"), process.readAllStandardError().constData());
+            process.kill();
+            QVERIFY(process.waitForFinished(120000));
+        }
+        // The second run removed the first one's: only its own are left.
+        QCOMPARE(entriesOf(folder).size(), kRunFiles + 2);
+        const QStringList elsewhere{".quillmere-run.zzzzzzzz.lock", ".s_000.vb.zzzzzzzz00000.part"};
+        writeBytes(folder + "/" + elsewhere[0], "host elsewhere\npid 1\nstarted 5\n");
+        writeBytes(folder + "/" + elsewhere[1], "another computer's run\n");
+
+        QProcess sound;
+        refuseLocks(sound);
+        QVERIFY2(startStagingProcess(sound, folder, "s_"), sound.readAllStandardError().constData());
+        sound.write("place\n");
+        sound.closeWriteChannel();
+        QVERIFY(sound.waitForFinished(120000));
+        const QString problems = QString::fromLocal8Bit(sound.readAllStandardError());
+        QCOMPARE(sound.exitCode(), 1);
+        QVERIFY2(problems.contains(elsewhere[1]) && problems.contains(QDir::toNativeSeparators(folder)) &&
+                     problems.contains(QStringLiteral("takes no file locks")),
+                 qPrintable(problems));
+        QStringList expected = runFileNames("s_") + QStringList{"Web.config"} + elsewhere;
         expected.sort();
         QCOMPARE(entriesOf(folder), expected);
     }

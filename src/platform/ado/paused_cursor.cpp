@@ -116,6 +116,99 @@ QString offsetBlock(const QString& sql, qint64 first, int count)
 
 } // namespace
 
+Status RowCursor::Paused::list(bool* known)
+{
+    std::vector<qint64> listedIds;
+    const bool unsorted = way == Way::Rowids;
+    const Status status = readRowids(link, unsorted ? query.rowids(last) : query.rowids(), &listedIds, known);
+    if (!status.ok)
+        return status;
+    if (!*known) {
+        way = Way::Offset;
+        return {};
+    }
+    way = Way::Listed;
+    rowids = std::move(listedIds);
+    base = delivered;
+    next = 0;
+    listed = true;
+    return {};
+}
+
+Status RowCursor::Paused::readListed(const QList<Field>& fields, std::size_t from, int count,
+                                     QList<QStringList>* rows)
+{
+    const std::size_t end = std::min(rowids.size(), from + std::size_t(std::max(count, 0)));
+    if (from >= end)
+        return {};
+    const std::vector<qint64> part(rowids.begin() + qsizetype(from), rowids.begin() + qsizetype(end));
+    QList<Field> withId = withRowid(fields);
+    QList<QStringList> block;
+    const Status status = readBlock(link, query.rowsOf(part), &withId, qint64(part.size()), &block);
+    if (!status.ok)
+        return status;
+    QHash<qint64, QStringList> byRowid;
+    for (QStringList& row : block) {
+        const qint64 rowid = row.takeFirst().toLongLong();
+        byRowid.insert(rowid, std::move(row));
+    }
+    const qsizetype before = rows->size();
+    for (const qint64 rowid : part)
+        rows->append(byRowid.value(rowid));
+    // A block that ends on a row gone may have reached the end of the rows left: the list is
+    // checked once, and again whenever its own last row is found gone.
+    if (byRowid.contains(part.back()) || (tailChecked && end < rowids.size()))
+        return {};
+    const Status cut = cutAfterLastPresent();
+    if (!cut.ok)
+        return cut;
+    const std::size_t kept = rowids.size() > from ? std::min(rowids.size(), end) - from : 0;
+    rows->resize(before + qsizetype(kept));
+    return {};
+}
+
+Status RowCursor::Paused::cutAfterLastPresent()
+{
+    std::vector<qint64> present;
+    bool known = true;
+    const Status status = readRowids(link, query.present(), &present, &known);
+    if (!status.ok)
+        return status;
+    std::size_t kept = rowids.size();
+    while (kept > 0 && !std::binary_search(present.cbegin(), present.cend(), rowids[kept - 1]))
+        --kept;
+    rowids.resize(kept);
+    tailChecked = true;
+    return {};
+}
+
+bool RowCursor::readsAtPlace() const
+{
+    return paused_ && paused_->way != Paused::Way::Read;
+}
+
+Status RowCursor::fetchAt(qint64 first, int count, QList<QStringList>* rows)
+{
+    if (!readsAtPlace())
+        return Status::failure(QStringLiteral("the rows cannot be read at their place"));
+    Paused& p = *paused_;
+    if (p.way == Paused::Way::Rowids || (p.way == Paused::Way::Listed && !p.listed)) {
+        bool known = true;
+        const Status status = p.list(&known);
+        if (!status.ok)
+            return status;
+    }
+    if (p.way == Paused::Way::Offset) {
+        QList<Field> fields = fields_;
+        return readBlock(p.link, offsetBlock(p.sql, first, count), &fields, count, rows);
+    }
+    if (first < p.base)
+        return Status::failure(QStringLiteral("rows handed on are not read again"));
+    const Status status = p.readListed(fields_, std::size_t(first - p.base), count, rows);
+    listedRows_ = p.base + qint64(p.rowids.size());
+    return status;
+}
+
 Status RowCursor::openPaused(const std::shared_ptr<Link>& link, const QString& sql,
                              std::unique_ptr<RowCursor>* out)
 {
@@ -220,43 +313,20 @@ Status RowCursor::fetchPaused(int count, QList<QStringList>* rows)
     case Paused::Way::Listed: {
         if (!p.listed) {
             bool known = true;
-            const Status status = readRowids(p.link, p.query.rowids(), &p.rowids, &known);
+            const Status status = p.list(&known);
             if (!status.ok)
                 return failed(status);
-            if (!known) {
-                p.rowids = {};
-                p.way = Paused::Way::Offset;
+            if (!known)
                 return fetchPaused(count, rows);
-            }
-            p.listed = true;
         }
-        // A row deleted since its rowid was listed is left out, and the block takes the next.
-        int taken = 0;
-        while (taken < count && p.next < p.rowids.size()) {
-            const std::size_t size =
-                std::min<std::size_t>(std::size_t(count - taken), p.rowids.size() - p.next);
-            const std::vector<qint64> part(p.rowids.begin() + qsizetype(p.next),
-                                           p.rowids.begin() + qsizetype(p.next + size));
-            QList<Field> fields = withRowid(fields_);
-            block.clear();
-            const Status status = readBlock(p.link, p.query.rowsOf(part), &fields, qint64(size), &block);
-            if (!status.ok)
-                return failed(status);
-            QHash<qint64, QStringList> byRowid;
-            for (QStringList& row : block) {
-                const qint64 rowid = row.takeFirst().toLongLong();
-                byRowid.insert(rowid, std::move(row));
-            }
-            for (const qint64 rowid : part) {
-                const auto found = byRowid.constFind(rowid);
-                if (found != byRowid.cend()) {
-                    rows->append(*found);
-                    ++taken;
-                }
-            }
-            p.next += size;
-        }
-        p.delivered += taken;
+        const qsizetype before = rows->size();
+        const Status status = p.readListed(fields_, p.next, count, rows);
+        if (!status.ok)
+            return failed(status);
+        const auto taken = std::size_t(rows->size() - before);
+        p.next += taken;
+        p.delivered += qint64(taken);
+        listedRows_ = p.base + qint64(p.rowids.size());
         if (p.next >= p.rowids.size())
             finish();
         return {};

@@ -33,6 +33,17 @@ public:
     // Reads on to the end without keeping anything; `read` receives the number of rows.
     Status readToEnd(qint64* read);
 
+    // Read in pauses, the cursor reads rows at their place in its order too: from the list
+    // of rowids the query had when it ran (unsorted, those after the rows handed on, listed
+    // at the first such read), so that no row comes twice or out of order however others
+    // write meanwhile; from the row's place in the query, rows before skipped, where they
+    // have no rowid. A row listed and gone since comes as a row without values.
+    bool readsAtPlace() const;
+    Status fetchAt(qint64 first, int count, QList<QStringList>* rows);
+    // The rows the cursor gives in all, once it has listed them: fewer than listed when the
+    // last ones went away; -1 before the list is read, or when there is none.
+    qint64 listedRows() const { return listedRows_; }
+
     // A cursor over the rows of `source` that `keep` accepts (every row when empty), in the
     // order `arrange` gives them (as read when empty: then the rows are passed on as they
     // come; else every row is read at the first fetch, kept packed, and put in order). For a
@@ -85,6 +96,7 @@ private:
     std::unique_ptr<Paused> paused_;
     std::unique_ptr<RowSource> source_;
     QList<Field> fields_;
+    qint64 listedRows_ = -1;
     bool atEnd_ = false;
 };
 

@@ -84,9 +84,15 @@ QString RowidQuery::after(std::optional<qint64> rowid, int count) const
            orderClause({}) + QStringLiteral(" LIMIT %1").arg(count);
 }
 
-QString RowidQuery::rowids() const
+QString RowidQuery::rowids(std::optional<qint64> after) const
 {
-    return QStringLiteral("SELECT _rowid_ from ") + table + whereClause(condition, {}) + orderClause(order);
+    const QString more = after ? QStringLiteral("_rowid_ > %1").arg(*after) : QString();
+    return QStringLiteral("SELECT _rowid_ from ") + table + whereClause(condition, more) + orderClause(order);
+}
+
+QString RowidQuery::present() const
+{
+    return QStringLiteral("SELECT _rowid_ from ") + table + orderClause({});
 }
 
 QString RowidQuery::rowsOf(const std::vector<qint64>& rowids) const

@@ -2,8 +2,8 @@
 // The data browser's queries over a SQLite table, read a block at a time with a statement
 // of its own each, so that no statement stays open (and keeps other programs from writing)
 // while the grid stands idle. A block goes on from the rowid where the last one ended, or
-// takes the rowids of a sorted query from their list, read once: no block reads the rows
-// before it again.
+// takes its rowids from the query's list of them, read once: no block reads the rows
+// before it again, and none takes its rows from a place in the table as it is now.
 
 #include <QString>
 #include <optional>
@@ -24,8 +24,10 @@ struct RowidQuery {
     QString window(qint64 first, int count) const;
     // Unsorted: `count` rows from the one after `rowid` on (from the first without one).
     QString after(std::optional<qint64> rowid, int count) const;
-    // Sorted: the rowids of every row, in order.
-    QString rowids() const;
+    // The rowids of every row in order (unsorted, with `after`: of those after that rowid).
+    QString rowids(std::optional<qint64> after = std::nullopt) const;
+    // The rowids of the table's rows as they are now, whatever the query, in rowid order.
+    QString present() const;
     // The rows, rowid first, of the given rowids (in no order).
     QString rowsOf(const std::vector<qint64>& rowids) const;
 };
