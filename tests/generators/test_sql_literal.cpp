@@ -75,8 +75,14 @@ private slots:
             << QStringLiteral("z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture)")
             << QStringLiteral("\" & z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture)");
         QTest::newRow("Yes/No") << int(adBoolean) << LiteralSyntax::standard
-                                << QStringLiteral("IIf(z_T.C, \"'1'\", \"'0'\")")
-                                << QStringLiteral("\" & IIf(z_T.C, \"'1'\", \"'0'\")");
+                                << QStringLiteral("IIf(z_T.C, \"1\", \"0\")")
+                                << QStringLiteral("\" & IIf(z_T.C, \"1\", \"0\")");
+        QTest::newRow("Yes/No, MariaDB")
+            << int(adBoolean) << LiteralSyntax::mysql << QStringLiteral("IIf(z_T.C, \"1\", \"0\")")
+            << QStringLiteral("\" & IIf(z_T.C, \"1\", \"0\")");
+        QTest::newRow("Yes/No, PostgreSQL") << int(adBoolean) << LiteralSyntax::postgresql
+                                            << QStringLiteral("IIf(z_T.C, \"true\", \"false\")")
+                                            << QStringLiteral("\" & IIf(z_T.C, \"true\", \"false\")");
         QTest::newRow("Yes/No, Access")
             << int(adBoolean) << LiteralSyntax::access << QStringLiteral("IIf(z_T.C, \"True\", \"False\")")
             << QStringLiteral("\" & IIf(z_T.C, \"True\", \"False\")");

@@ -69,8 +69,13 @@ QString valueLiteral(ValueKind kind, const QString& property, LiteralSyntax synt
             return QStringLiteral("%1.ToString(%2)").arg(property, kInvariant);
         return QStringLiteral("\"'\" & %1.ToString(%2) & \"'\"").arg(property, kInvariant);
     case ValueKind::boolean:
-        return access ? QStringLiteral("IIf(%1, \"True\", \"False\")").arg(property)
-                      : QStringLiteral("IIf(%1, \"'1'\", \"'0'\")").arg(property);
+        // A quoted '1' is too long for a BIT(1) column of MariaDB; PostgreSQL compares no
+        // number with a boolean.
+        if (access)
+            return QStringLiteral("IIf(%1, \"True\", \"False\")").arg(property);
+        if (syntax == LiteralSyntax::postgresql)
+            return QStringLiteral("IIf(%1, \"true\", \"false\")").arg(property);
+        return QStringLiteral("IIf(%1, \"1\", \"0\")").arg(property);
     case ValueKind::date:
         return dated("yyyy-MM-dd");
     case ValueKind::time:

@@ -2,7 +2,8 @@
 // How the generated VB.NET writes a property's value into the SQL it builds. The text is
 // the same under every culture: dates as 'yyyy-MM-dd', times as 'HH:mm:ss' and timestamps
 // as 'yyyy-MM-dd HH:mm:ss' (a fraction of a second follows only where the value has one,
-// up to seven digits, trailing zeros dropped), numbers with a point, Yes/No as 1 or 0. A
+// up to seven digits, trailing zeros dropped), numbers with a point, Yes/No as 1 or 0 (true
+// or false on PostgreSQL). A
 // text or binary property holding Nothing is written as NULL; binary values as the
 // connected database's hexadecimal literal. Access SQL reads numbers and Yes/No bare and
 // dates between # signs; MariaDB reads a backslash in text as an escape.

@@ -122,7 +122,7 @@ namespace Quillmere.RunStage
                     Name = Convert.ToString(r[0]), Size = Number(r[2]), Precision = Number(r[3]), Scale = Number(r[4]),
                     Nullable = Convert.ToString(r[5]) == "YES", DataType = typeof(string),
                 };
-                if (type.Contains("bool") || type == "bit" || type.StartsWith("tinyint(1)")) {
+                if (type.Contains("bool") || type == "bit" || type == "bit(1)" || type.StartsWith("tinyint(1)")) {
                     column.Kind = Kind.Boolean;
                 } else if (type.Contains("timestamp") || type.Contains("datetime")) {
                     column.Kind = Kind.Timestamp;

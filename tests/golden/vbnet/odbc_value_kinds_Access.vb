@@ -36,7 +36,7 @@ Public Class DAL
         If z_Payments.IsDirty.Paid then z_sql = z_sql & z_sep & "Paid='" & z_Payments.Paid.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_Payments.IsDirty.Due then z_sql = z_sql & z_sep & "Due='" & z_Payments.Due.ToString("yyyy-MM-dd", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_Payments.IsDirty.Amount then z_sql = z_sql & z_sep & "Amount='" & z_Payments.Amount.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-        If z_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & "Settled=" & IIf(z_Payments.Settled, "'1'", "'0'"): z_sep = " and "
+        If z_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & "Settled=" & IIf(z_Payments.Settled, "1", "0"): z_sep = " and "
         If z_Payments.IsDirty.Memo then z_sql = z_sql & z_sep & "Memo='" & Replace(z_Payments.Memo, "'", "''") & "'": z_sep = " and "
         if not z_Payments.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Payments.WhereClause
@@ -65,7 +65,7 @@ Public Class DAL
         If z_Payments.IsDirty.Paid then z_sql = z_sql & z_sep & "Paid='" & z_Payments.Paid.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_Payments.IsDirty.Due then z_sql = z_sql & z_sep & "Due='" & z_Payments.Due.ToString("yyyy-MM-dd", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_Payments.IsDirty.Amount then z_sql = z_sql & z_sep & "Amount='" & z_Payments.Amount.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-        If z_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & "Settled=" & IIf(z_Payments.Settled, "'1'", "'0'"): z_sep = " and "
+        If z_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & "Settled=" & IIf(z_Payments.Settled, "1", "0"): z_sep = " and "
         If z_Payments.IsDirty.Memo then z_sql = z_sql & z_sep & "Memo='" & Replace(z_Payments.Memo, "'", "''") & "'": z_sep = " and "
         if not z_Payments.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Payments.WhereClause
@@ -92,7 +92,7 @@ Public Class DAL
         If update_Payments.IsDirty.Paid then z_sql = z_sql & z_sep & "Paid='" & update_Payments.Paid.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         If update_Payments.IsDirty.Due then z_sql = z_sql & z_sep & "Due='" & update_Payments.Due.ToString("yyyy-MM-dd", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         If update_Payments.IsDirty.Amount then z_sql = z_sql & z_sep & "Amount='" & update_Payments.Amount.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
-        If update_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & "Settled=" & IIf(update_Payments.Settled, "'1'", "'0'"): z_sep = ", "
+        If update_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & "Settled=" & IIf(update_Payments.Settled, "1", "0"): z_sep = ", "
         If update_Payments.IsDirty.Memo then z_sql = z_sql & z_sep & "Memo=" & IIf(update_Payments.Memo Is Nothing, "NULL", "'" & Replace(update_Payments.Memo, "'", "''") & "'"): z_sep = ", "
         If update_Payments.IsDirty.Scan then z_sql = z_sql & z_sep & "Scan=" & IIf(update_Payments.Scan Is Nothing, "NULL", "X'" & Replace(BitConverter.ToString(IIf(update_Payments.Scan Is Nothing, New Byte() {}, update_Payments.Scan)), "-", "") & "'"): z_sep = ", "
         z_sep = " where "
@@ -100,7 +100,7 @@ Public Class DAL
             If where_Payments.IsDirty.Paid then z_sql = z_sql & z_sep & "Paid='" & where_Payments.Paid.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
             If where_Payments.IsDirty.Due then z_sql = z_sql & z_sep & "Due='" & where_Payments.Due.ToString("yyyy-MM-dd", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
             If where_Payments.IsDirty.Amount then z_sql = z_sql & z_sep & "Amount='" & where_Payments.Amount.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-            If where_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & "Settled=" & IIf(where_Payments.Settled, "'1'", "'0'"): z_sep = " and "
+            If where_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & "Settled=" & IIf(where_Payments.Settled, "1", "0"): z_sep = " and "
             If where_Payments.IsDirty.Memo then z_sql = z_sql & z_sep & "Memo='" & Replace(where_Payments.Memo, "'", "''") & "'": z_sep = " and "
         if not where_Payments.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Payments.WhereClause
@@ -136,7 +136,7 @@ Public Class DAL
         If z_Payments.IsDirty.Paid then z_sql = z_sql & z_sep & "'" & z_Payments.Paid.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         If z_Payments.IsDirty.Due then z_sql = z_sql & z_sep & "'" & z_Payments.Due.ToString("yyyy-MM-dd", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         If z_Payments.IsDirty.Amount then z_sql = z_sql & z_sep & "'" & z_Payments.Amount.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
-        If z_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & IIf(z_Payments.Settled, "'1'", "'0'"): z_sep = ", "
+        If z_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & IIf(z_Payments.Settled, "1", "0"): z_sep = ", "
         If z_Payments.IsDirty.Memo then z_sql = z_sql & z_sep & IIf(z_Payments.Memo Is Nothing, "NULL", "'" & Replace(z_Payments.Memo, "'", "''") & "'"): z_sep = ", "
         If z_Payments.IsDirty.Scan then z_sql = z_sql & z_sep & IIf(z_Payments.Scan Is Nothing, "NULL", "X'" & Replace(BitConverter.ToString(IIf(z_Payments.Scan Is Nothing, New Byte() {}, z_Payments.Scan)), "-", "") & "'"): z_sep = ", "
         z_sql = z_sql & ""
