@@ -152,16 +152,29 @@ private slots:
             QStringLiteral("Words"),
             testsupport::sqliteFixture(QStringLiteral("compile/vb_keywords_sqlite.sql"), dir->path()),
             {"Option", "Entry", "Step"}};
-        // Of the names VB cannot hold, the table that can be written: those around it are
-        // the user's to rename, and the run says so (the report is kept, the code is not
-        // compiled).
+        // The tables whose names can be written: those VB cannot hold are written as the
+        // identifiers they map to, and the run lists them.
         const Database names{QStringLiteral("Names"),
                              testsupport::sqliteFixture(QStringLiteral("bad_names.sql"), dir->path()),
-                             {"dept"}};
+                             {"dept", "staff", "1st"}};
         for (const Database& db : {shop, demo, words, names})
             addDatabase(db, /*storedProcedures=*/false);
+        const Database shapes{QStringLiteral("Shapes"),
+                              testsupport::sqliteFixture(QStringLiteral("shapes_sqlite.sql"), dir->path()),
+                              shapeTables()};
+        addDatabase(shapes, /*storedProcedures=*/true);
+        // The names the run gave, and the table it could not read, are told.
+        const QString shapesEnd = endOfRun(shapes, shapeTables());
+        for (const char* told :
+             {"Staff: the child Store by Manager is the member Store_Manager of its data class",
+              "Orders: the parent Store by Store is the member Store_Store of its data class",
+              "audit_log: its columns could not be read, so no relation or join leads to or "
+              "from it"})
+            QVERIFY2(shapesEnd.contains(QString::fromUtf8(told)), qPrintable(shapesEnd));
         const QString end = endOfRun(names, {"dept", "staff", "1st"});
-        QVERIFY2(end.contains(u"staff: ") && end.contains(u"1st: ") && end.contains(u"will not compile"),
+        QVERIFY2(end.contains(u"staff: ") &&
+                     end.contains(u"1st: the table's name starts with a digit, so the generated code "
+                                  u"names it _1st"),
                  qPrintable(end));
         compileAll();
     }
@@ -186,6 +199,9 @@ private slots:
                          {"country", "city", "address", "language", "film", "staff", "film_actor", "payment",
                           "rental_note"}},
                         /*storedProcedures=*/true);
+            addDatabase({QStringLiteral("PgShapes"), testsupport::pgFixture(QStringLiteral("shapes_pg.sql")),
+                         shapeTables()},
+                        /*storedProcedures=*/true);
             // One table name in two schemas: the code is that of the table the name reaches.
             addDatabase({QStringLiteral("PgTwoSchemas"),
                          testsupport::pgFixture(QStringLiteral("orders_two_schemas_pg.sql")),
@@ -207,6 +223,9 @@ private slots:
                          {"country", "city", "address", "film", "film_text", "staff", "salaries", "employees",
                           "dept_emp", "titles"}},
                         /*storedProcedures=*/false);
+            addDatabase({QStringLiteral("MyShapes"),
+                         testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")), shapeTables()},
+                        /*storedProcedures=*/true);
             any = true;
         }
         if (QTest::currentTestFailed())
@@ -231,6 +250,8 @@ private slots:
             {"oldDatesV2007.accdb", {"Table1"}},
             {"namesV2000.mdb", {"Café", "Umsätze", "Orders"}},
             {"namesV2007.accdb", {"Café", "Umsätze", "Orders"}},
+            {"shapesV2000.mdb",
+             {"Store", "Staff", "Orders", "Order Details", "Products", "Select", "Shipper"}},
         };
         for (const auto& sample : samples) {
             const QString name = QString::fromLatin1(sample.file);
@@ -243,7 +264,7 @@ private slots:
                                          : QStringLiteral("Microsoft.Jet.OLEDB.4.0");
             addDatabase({name.section(QLatin1Char('.'), 0, 0),
                          QStringLiteral("Provider=%1;Data Source=%2").arg(provider, copy), sample.tables},
-                        /*storedProcedures=*/false);
+                        /*storedProcedures=*/name.startsWith(u"shapes"));
         }
         // A solution of some of the tables: the others are not there to be joined to.
         addSolution({QStringLiteral("indexTestV2010_some"),
@@ -254,6 +275,13 @@ private slots:
     }
 
 private:
+    // The tables of the shapes fixtures, the one whose columns cannot be read included.
+    static QStringList shapeTables()
+    {
+        return {"Store",    "Staff",         "Shipper", "Phone",     "Orders",
+                "Products", "Order Details", "Select",  "audit_log", "audit_note"};
+    }
+
     // The web solution (joins on), and the VB.NET run with joins and without, with the
     // solution's references and imports; with `storedProcedures`, the run in that mode too.
     void addDatabase(const Database& db, bool storedProcedures)

@@ -36,10 +36,11 @@ private slots:
         testsupport::RecordingHost host;
         RunContext ctx(in, catalogue, host);
         classmodule::runClassModules(ctx, standardTypeTables());
-        QCOMPARE(host.messages,
-                 QStringList{"End of Generation\nOrder Notes: the table's name holds a blank and the column "
-                             "\"Note Text\" holds a blank, so the generated VB code will not compile as it "
-                             "stands; rename them, or correct the names in the generated files."});
+        QCOMPARE(
+            host.messages,
+            QStringList{"End of Generation\nOrder Notes: the table's name holds a blank, so the generated "
+                        "code names it Order_Notes and the column \"Note Text\" holds a blank, so the "
+                        "generated code names it Note_Text."});
 
         QString expectedPreview;
         const QList<std::pair<QString, QString>> files{{"Notes", "odbc_Notes.cls"},

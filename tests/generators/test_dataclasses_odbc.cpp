@@ -66,8 +66,9 @@ private slots:
             row("self_reference", {"EMPLOYEES"}, false, 0);
             row("composite", {"ORDER_LINES", "SHIPMENTS"}, false, 0);
             row("stored_procedures", {"CUSTOMERS", "ORDERS"}, true, 0);
-            // Every pass that queries it meets the same failure, which is told once.
-            row("failing_query", {"CUSTOMERS", failing, "ORDERS"}, false, 1);
+            // Every pass that queries it meets the same failure, which is told once. PostgreSQL's
+            // "Audit" is read by its quoted name, and fails no more.
+            row("failing_query", {"CUSTOMERS", failing, "ORDERS"}, false, backend == "pg" ? 0 : 1);
         }
     }
     void modulesMatchGoldens()
@@ -103,7 +104,7 @@ private slots:
         run.catalogue = &odbc.catalogue;
         run.run();
 
-        QVERIFY2(run.problems.size() == problems, qPrintable(run.problems.join('\n')));
+        QVERIFY2(run.problems.size() == problems, qPrintable(run.problems.join("\n")));
         const QString golden = "dataclasses/odbc/" + backend + '_' + scenario;
         QUILLMERE_COMPARE_GOLDEN(golden + "_classes.vb", run.classes());
         QUILLMERE_COMPARE_GOLDEN(golden + "_access.vb", run.appended(run.in.gnn[0]));

@@ -87,9 +87,10 @@ private slots:
         QCOMPARE(run.host.progress, 1.0);
     }
 
-    // Entries naming the parents P2, P1, P2 and P3: three readers and three managers in
-    // that order under one header; P2's two keys give its reader two join terms. The
-    // child's query fails, so the first parent term has no separator.
+    // Entries naming the parents P2, P1, P2 and P3: P2's two keys come first, each with a
+    // reader and a manager of its own (C_P2 by a, C_P2_c by c) and its own join term, then
+    // P1's and P3's, under one header. The child's query fails, so the first parent term
+    // has no separator.
     void parentsInFirstSeenOrder_data()
     {
         QTest::addColumn<bool>("childFails");
@@ -127,14 +128,27 @@ private slots:
             const qsizetype p2 = text.indexOf("C_P2"), p1 = text.indexOf("C_P1"), p3 = text.indexOf("C_P3");
             QVERIFY(p2 >= 0 && p2 < p1 && p1 < p3);
         }
-        // Data classes pass, one query; join classes, one pair per parent; join readers, one pair;
-        // join managers, two pairs.
-        QCOMPARE(catalogue.queries.size(), 1 + 3 * 2 + 3 * 2 + 3 * 4);
-        // P2's two keys are named first; every one of those queries fails alike when the
-        // child's does: one problem line more.
-        QCOMPARE(run.problems.size(), childFails ? 2 : 1);
-        QVERIFY2(run.problems.first().startsWith("C: several foreign keys lead to P2 (a, c);"),
-                 qPrintable(run.problems.first()));
+        // Data classes pass, one query; join classes, one pair per key (P2 has two); join
+        // readers, one pair; join managers, two pairs.
+        QCOMPARE(catalogue.queries.size(), 1 + 4 * 2 + 4 * 2 + 4 * 4);
+        // Each key's reader joins on its own column pairs only.
+        const QByteArray access = run.appended(run.in.gnn[0]);
+        const auto reader = [&access](const QByteArray& join) {
+            const qsizetype from = access.indexOf("Function Get" + join + "Reader(");
+            return from < 0 ? QByteArray() : access.mid(from, access.indexOf("End Function", from) - from);
+        };
+        const struct {
+            QByteArray join, term, notTerm;
+        } readers[] = {{"C_P2", "C.a=P2.id", "C.c=P2.label"},
+                       {"C_P2_c", "C.c=P2.label", "C.a=P2.id"},
+                       {"C_P1", "C.b=P1.id", "P2"},
+                       {"C_P3", "C.c=P3.id", "P2"}};
+        for (const auto& expected : readers) {
+            const QByteArray text = reader(expected.join);
+            QVERIFY2(text.contains(expected.term) && !text.contains(expected.notTerm), text.constData());
+        }
+        // Every query of the child fails alike when it does: one problem line.
+        QCOMPARE(run.problems.size(), childFails ? 1 : 0);
     }
 
     // The column queries of each pass, with the row limit an Oracle connect leaves.

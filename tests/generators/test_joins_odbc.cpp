@@ -2,8 +2,10 @@
 // scripted cases for the same schema, and the closing lines whatever the options.
 
 #include "generators/common/ado_catalogue.h"
+#include "generators/vbnet/generation_run.h"
 #include "support/fixture_catalogue.h"
 #include "support/fixture_db.h"
+#include "support/recording_host.h"
 #include "test_dataclasses_support.h"
 
 #include <QTest>
@@ -57,11 +59,8 @@ private slots:
         run.catalogue = &odbc.catalogue;
         run.run();
 
-        // C has two keys to P2, named in a problem line; nothing else is a problem.
-        const QString prefix = golden == "parents" ? "C: several foreign keys lead to P2 (a, c);" : "";
-        QVERIFY2(run.problems.size() == (prefix.isEmpty() ? 0 : 1) &&
-                     (prefix.isEmpty() || run.problems.first().startsWith(prefix)),
-                 qPrintable(run.problems.join('\n')));
+        // C has two keys to P2, each joined on its own: nothing is a problem.
+        QVERIFY2(run.problems.isEmpty(), qPrintable(run.problems.join('\n')));
         QUILLMERE_COMPARE_GOLDEN("dataclasses/" + golden + "_access.vb", run.appended(run.in.gnn[0]));
         if (run.in.gn[1])
             QUILLMERE_COMPARE_GOLDEN("dataclasses/" + golden + "_manager.vb", run.appended(run.in.gnn[1]));
@@ -121,35 +120,35 @@ private slots:
         QCOMPARE(run.host.progress, progress);
     }
 
-    // Relations whose generated code would go wrong without a word: the files are written
-    // as always, and each case is named under "End of Generation".
+    // Relations whose members would clash: each later one takes a name of its own, fixed by
+    // its key's columns whatever order the driver lists the keys in, and each such name is
+    // told under "End of Generation".
     void relationProblems_data()
     {
         QTest::addColumn<QStringList>("tables");
         QTest::addColumn<QString>("modules");
         QTest::addColumn<bool>("gcfk");
         QTest::addColumn<QStringList>("expected");
-        const QString mutual = "%1: %2 is both its parent and its child; its data class declares the member "
-                               "%2 twice and will not compile";
-        const QString twoKeys =
-            "film: several foreign keys lead to language (%1); its generated code treats "
-            "them as one key, so its join to language requires all of these columns to "
-            "match at once and its language property copies them into the same parent key";
-        // The columns in the order the driver lists the keys: the last declared first.
-        const QString filmKeys = "original_language_id, language_id";
+        const QString renamed = "%1: the %2 %3 by %4 is the member %5 of its data class";
         QTest::newRow("each other, both chosen")
             << QStringList{"store", "staff"} << "012" << true
-            << QStringList{mutual.arg("store", "staff"), mutual.arg("staff", "store")};
+            << QStringList{
+                   renamed.arg("store", "child", "staff", "store_id", "staff_store_id"),
+                   renamed.arg("staff", "child", "store", "manager_staff_id", "store_manager_staff_id")};
         // The other table has no class in the module, so no member of it is declared.
         QTest::newRow("each other, one chosen") << QStringList{"staff"} << "2" << false << QStringList{};
         QTest::newRow("each other, no data classes")
             << QStringList{"store", "staff"} << "01" << true << QStringList{};
         QTest::newRow("two keys, data classes")
-            << QStringList{"film", "language"} << "2" << false << QStringList{twoKeys.arg(filmKeys)};
+            << QStringList{"film", "language"} << "2" << false
+            << QStringList{renamed.arg("film", "parent", "language", "original_language_id",
+                                       "language_original_language_id"),
+                           renamed.arg("language", "child", "film", "original_language_id",
+                                       "film_original_language_id")};
         QTest::newRow("two keys, data classes, parent not chosen")
             << QStringList{"film"} << "2" << false << QStringList{};
         QTest::newRow("two keys, join readers")
-            << QStringList{"film", "language"} << "0" << true << QStringList{twoKeys.arg(filmKeys)};
+            << QStringList{"film", "language"} << "0" << true << QStringList{};
         QTest::newRow("two keys, no joins nor classes")
             << QStringList{"film"} << "01" << false << QStringList{};
         QTest::newRow("two keys, parent chosen only")
@@ -180,12 +179,60 @@ private slots:
 
         QCOMPARE(run.problems, expected);
         QCOMPARE(run.host.messages, QStringList{generators::endOfGenerationText(expected)});
-        // The code is written all the same: the duplicate member and the two-column join.
-        if (modules.contains('2') && tables.contains("store"))
-            QCOMPARE(run.classes().count("Public ReadOnly Property staff()"), 2);
+        // Each relation is a member of its own, filled from its own key.
+        if (modules.contains('2') && tables.contains("store") && tables.contains("staff")) {
+            QCOMPARE(run.classes().count("Public ReadOnly Property staff()"), 1);
+            QCOMPARE(run.classes().count("Public ReadOnly Property staff_store_id()"), 1);
+        }
         if (modules.contains('2') && tables.contains("film") && tables.contains("language")) {
             QVERIFY(run.classes().contains("z_language.language_id = z_language_id"));
-            QVERIFY(run.classes().contains("z_language.language_id = z_original_language_id"));
+            QVERIFY(run.classes().contains(
+                "z_language_original_language_id.language_id = z_original_language_id"));
+            QVERIFY(!run.classes().contains("z_language.language_id = z_original_language_id"));
+        }
+    }
+
+    // A chosen table whose columns cannot be read (a view over a dropped table, a table off
+    // the search path) is in no relation member, join class, reader or manager, in either
+    // direction, and the end message says so.
+    void unreadableTableInNoRelation_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("SQLite: a view over a dropped table") << "sqlite";
+        QTest::newRow("PostgreSQL: a table off the search path") << "pg";
+    }
+    void unreadableTableInNoRelation()
+    {
+        QFETCH(QString, backend);
+        QTemporaryDir fixture;
+        QString cnx;
+        if (backend == "sqlite") {
+            cnx = testsupport::sqliteFixture("shapes_sqlite.sql", fixture.path());
+        } else {
+            if (!testsupport::pgAvailable())
+                QSKIP("no PostgreSQL test server (run through scripts/run-tests.sh)");
+            cnx = testsupport::pgFixture("shapes_pg.sql");
+        }
+        QVERIFY(!cnx.isEmpty());
+        QTemporaryDir out;
+        testsupport::FixtureCatalogue odbc(cnx);
+        QVERIFY2(odbc.opened.ok, qPrintable(odbc.opened.message));
+        RunInputs in = shopInputs(out.path(), {"Orders", "audit_log", "audit_note"});
+        in.gcfk = true;
+        testsupport::RecordingHost host;
+        RunContext ctx(in, odbc.catalogue, host);
+        vbnet::runGeneration(ctx);
+
+        QVERIFY2(
+            ctx.problems.contains("audit_log: its columns could not be read, so no relation or join leads "
+                                  "to or from it"),
+            qPrintable(ctx.problems.join('\n')));
+        for (const QString& name : in.gnn) {
+            const QByteArray file = testsupport::readFileBytes(out.filePath(name));
+            QVERIFY(!file.isEmpty());
+            QVERIFY2(!file.contains("z_audit_log As") && !file.contains("audit_note_audit_log") &&
+                         !file.contains("Orders_audit_log") && !file.contains("audit_log_Orders"),
+                     file.constData());
         }
     }
 };

@@ -32,15 +32,12 @@ const QStringList kAllTables{"1st", "dept", "inject", "quote\"d", "staff", "two\
 const QStringList kGoodTables{"1st", "dept", "staff"};
 
 const QStringList kProblems{
-    "1st: the table's name starts with a digit, so the generated VB code will not compile as it stands; "
-    "rename the "
-    "table, or correct the names in the generated files.",
+    "1st: the table's name starts with a digit, so the generated code names it _1st (n1st in Oracle "
+    "packages and VB6 modules).",
     "inject: left out of the run, the column name " + kInjected + " holds a double quote",
     R"(quote"d: left out of the run, the table name holds a double quote)",
-    "staff: the column \"full name\" holds a blank and the column \"o'brien\" holds an apostrophe, so the "
-    "generated VB code will not compile as it stands; rename the columns, or correct the names in the "
-    "generated "
-    "files.",
+    "staff: the column \"full name\" holds a blank, so the generated code names it full_name and the "
+    "column \"o'brien\" holds an apostrophe, so the generated code names it o_brien.",
     R"(two\nlines: left out of the run, the table name holds a line break)",
     "中文: left out of the run, the table name holds 中, a character the generated files (Windows-1252) "
     "cannot "
@@ -196,8 +193,9 @@ private slots:
         }
     }
 
-    // A table or column named by a word the database's SQL reserves is written as it is,
-    // with one line for the table, on every run kind: SQLite, MariaDB and an Access file.
+    // A table or column named by a word the database's SQL reserves is quoted in the
+    // generated statements, with one line for the table, on every run kind: SQLite, MariaDB
+    // and an Access file.
     void reservedWordsTold_data()
     {
         QTest::addColumn<QString>("backend");
@@ -205,13 +203,10 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("line");
         const QString tableOnly = "Table: the table's name is a reserved word of the database's SQL, so the "
-                                  "generated statements that "
-                                  "name it may fail as they stand; rename the table, or quote the name in "
-                                  "the generated statements.";
+                                  "generated statements quote it.";
         const QString columns =
             "placed_orders: the column \"select\" and the column \"Order\" are each a reserved word of the "
-            "database's SQL, so the generated statements that name them may fail as they stand; rename the "
-            "columns, or quote the names in the generated statements.";
+            "database's SQL, so the generated statements quote them.";
         for (const auto& [name, kind] :
              {std::pair("class modules", RunKind::classModules), std::pair("VB.NET modules", RunKind::vbnet),
               std::pair("edit pages", RunKind::editPages)}) {

@@ -171,7 +171,12 @@ private slots:
         QFETCH(QString, read);
         const RowSet rows = readRows({{QStringLiteral("C"), type}}, QStringLiteral("A_"));
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.first().value(1).second, read);
+        QString written;
+        for (const auto& [key, value] : rows.first()) {
+            if (key == u"read")
+                written = value;
+        }
+        QCOMPARE(written, read);
     }
 };
 

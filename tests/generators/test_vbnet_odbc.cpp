@@ -46,8 +46,8 @@ private slots:
         QTest::newRow("no key") << "no_key" << QStringList{"Notes"} << false << QStringList{};
         QTest::newRow("failing view")
             << "failing_view" << QStringList{"Customers", "Lost", "Notes"} << false
-            << QStringList(2, "Lost"); // its column query and its key rowset, once each
-        // Written as it is, with a word that its code will not compile.
+            << QStringList{"Lost"}; // its column query; a class without columns has no key to read
+        // Written as the identifier its name maps to, which the end message names.
         QTest::newRow("odd name") << "odd_name" << QStringList{"Order Details"} << false
                                   << QStringList{"Order Details"};
         // A timestamp, a date, a decimal, Yes/No, text and binary, each in its own form.

@@ -1,5 +1,7 @@
 #include "generators/classmodule/class_lines.h"
 
+#include "generators/common/vb_names.h"
+
 namespace generators::classmodule
 {
 
@@ -14,7 +16,7 @@ namespace
 // stops with a type mismatch inside the method's error trap instead of becoming SQL.
 QString sqlValue(const ClassColumn& column)
 {
-    QString member = QStringLiteral("zi_") + column.name;
+    QString member = QStringLiteral("zi_") + letterFirstIdentifier(column.name);
     if (column.sqlquote.isEmpty() && column.vbtype == QLatin1String("Variant"))
         return QStringLiteral("CDec(%1)").arg(member);
     if (column.sqlquote != QLatin1String("'"))
@@ -48,7 +50,7 @@ void writeClassLines(ModuleFile& file, const LineTable& lines, const ClassTable&
     RowSet indexes;
     for (qsizetype n = 0; n < table.indexColumns.size(); ++n)
         indexes.append({{QStringLiteral("n"), QString::number(n + 1)},
-                        {QStringLiteral("index_columns"), table.indexColumns[n]}});
+                        {QStringLiteral("index_columns"), inVbString(table.indexColumns[n])}});
     rows.add(QStringLiteral("column"), columns)
         .add(QStringLiteral("index"), indexes)
         .add(QStringLiteral("key"), rowsOf(QStringLiteral("key_column"), table.keyColumns));

@@ -31,7 +31,7 @@ IndexLists readIndexes(RunContext& ctx, const QString& table)
         ctx.problem(QStringLiteral("%1: indexes could not be read (%2)").arg(table, rows.error));
         return {};
     }
-    return scanIndexes(rows.rows);
+    return scanIndexes(rows.rows, ctx.sqlNames());
 }
 
 void writeClassModule(RunContext& ctx, const TypeTables& types, const QString& table)

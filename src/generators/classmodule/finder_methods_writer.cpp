@@ -11,7 +11,7 @@ const LineTable kList{u"class module list", {u"table"}, {}, uR"(
 '************** Public Methods **************
 Public Function list(ByVal my_cnx As ADODB.Connection, num_index As Integer) As ADODB.Recordset
     Set list = New ADODB.Recordset
-    my_sql="select * from <table>" & my_where & my_order(num_index)
+    my_sql="select * from <table:sql>" & my_where & my_order(num_index)
     list.Open my_sql, my_cnx, 2, 3, 8
     if list.state <> 0 then z_return_code = 0 else z_return_code = 1
 End Function
@@ -22,7 +22,7 @@ End Function
 // the first recordset does not open.
 const LineTable kFind{u"class module find", {u"method", u"table"}, {u"last", u"retry"}, uR"(
 Public Sub <method>(ByVal my_cnx As ADODB.Connection, num_index As Integer)
-    my_sql="select * from <table>" & my_where & my_order(num_index)
+    my_sql="select * from <table:sql>" & my_where & my_order(num_index)
     Set dbl = New ADODB.Recordset
     dbl.Open my_sql, my_cnx, 2, 3, 8
     If dbl.state <> 0 then
@@ -32,7 +32,7 @@ Public Sub <method>(ByVal my_cnx As ADODB.Connection, num_index As Integer)
         dbl.close
         else
 [!retry]        z_return_code = 1
-[retry]        my_sql="select * from <table>" & my_where_sup & my_order(num_index)
+[retry]        my_sql="select * from <table:sql>" & my_where_sup & my_order(num_index)
 [retry]        Set dbl = New ADODB.Recordset
 [retry]        dbl.Open my_sql, my_cnx, 2, 3, 8
 [retry]        If dbl.state <> 0 then
@@ -51,7 +51,7 @@ End Sub
 // its end, where a step back would land on the last row, so findprevious tests both ends.
 const LineTable kStep{u"class module step", {u"method", u"table", u"row_test", u"move"}, {}, uR"(
 Public Sub <method>(ByVal my_cnx As ADODB.Connection, num_index As Integer)
-    my_sql="select * from <table>" & my_order(num_index)
+    my_sql="select * from <table:sql>" & my_order(num_index)
     Set dbl = New ADODB.Recordset
     dbl.Open my_sql, my_cnx, 2, 3, 8
     If dbl.state <> 0 then

@@ -3,7 +3,7 @@
 namespace generators::classmodule
 {
 
-IndexLists scanIndexes(const QList<IndexRow>& rows)
+IndexLists scanIndexes(const QList<IndexRow>& rows, const SqlNames& sql)
 {
     IndexLists lists;
     QString previous;
@@ -22,7 +22,7 @@ IndexLists scanIndexes(const QList<IndexRow>& rows)
             text.clear();
             separator.clear();
         }
-        text += separator + row.columnName;
+        text += separator + sql.name(row.columnName);
         separator = QStringLiteral(", ");
         if (n == 1 && lists.keyColumns.size() < kMaxIndexEntries)
             lists.keyColumns.append(row.columnName);

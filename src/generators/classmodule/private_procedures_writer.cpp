@@ -19,7 +19,7 @@ Private Function my_order(num_index As Integer) As String
 End Function
 Private Sub my_lect()
     If dbl.eof or dbl.bof then z_return_code = 1: exit Sub
-[column]    If not isnull(dbl("<column>")) then zo_<column> = dbl("<column>")
+[column]    If not isnull(dbl("<column:text>")) then zo_<column> = dbl("<column:text>")
 End Sub
 )"};
 
@@ -31,7 +31,7 @@ Private Function <function>() As String
     dim my_str as string
     sep=" where "
     my_str=""
-[column]    If b_<column> = 1 then my_str = my_str & sep & "<column><operator><sqlquote>" & <value> & "<sqlquote>": sep=" and "
+[column]    If b_<column> = 1 then my_str = my_str & sep & "<column:sql><operator><sqlquote>" & <value> & "<sqlquote>": sep=" and "
     <function> = my_str
 End Function
 )"};
@@ -45,7 +45,7 @@ Private Sub my_pos()
     ind = 0
     Do while ind = 0 and not dbl.eof
         ind = 1
-[key]        If not isnull(dbl("<key_column>")) then If zi_<key_column> <> dbl("<key_column>") Then ind = 0
+[key]        If not isnull(dbl("<key_column:text>")) then If zi_<key_column> <> dbl("<key_column:text>") Then ind = 0
         If ind = 0 then If not dbl.eof then dbl.movenext else exit do
     loop
 End Sub

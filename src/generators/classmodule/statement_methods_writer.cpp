@@ -11,7 +11,7 @@ namespace
 // hold more rows than an Integer counts.
 const LineTable kCount{u"class module count", {u"table"}, {}, uR"(
 Public Function count(ByVal my_cnx As ADODB.Connection) As Long
-    my_sql="select * from <table>" & my_where
+    my_sql="select * from <table:sql>" & my_where
     Set dbl = New ADODB.Recordset
     dbl.Open my_sql, my_cnx, 2, 3, 8
     If dbl.state <> 0 then
@@ -47,15 +47,15 @@ End Sub
 
 // raz empties the table; delete removes the rows matching the input values.
 const LineTable kDelete{u"class module delete", {u"table", u"filter"}, {}, uR"(
-    my_sql="delete * from <table>"<filter>
+    my_sql="delete * from <table:sql>"<filter>
 )"};
 
 // The set list comes from the flagged columns.
 const LineTable kUpdateSet{
     u"class module update set", {u"table", u"column", u"sqlquote", u"value"}, {u"column"}, uR"(
-    my_sql="update <table>"
+    my_sql="update <table:sql>"
     sep=" set "
-[column]    If b_<column> = 1 then my_sql = my_sql & sep & "<column> = <sqlquote>" & <value> & "<sqlquote>": sep=", "
+[column]    If b_<column> = 1 then my_sql = my_sql & sep & "<column:sql> = <sqlquote>" & <value> & "<sqlquote>": sep=", "
 )"};
 
 // With a primary key the row to change is the one holding the key values given; a key
@@ -64,7 +64,7 @@ const LineTable kUpdateSet{
 const LineTable kUpdateByKey{
     u"class module update by key", {u"column", u"sqlquote", u"value"}, {u"column"}, uR"(
     sep=" where "
-[column]    If b_<column> = 1 then my_sql = my_sql & sep & "<column> = <sqlquote>" & <value> & "<sqlquote>": sep=" and " else goto err_update
+[column]    If b_<column> = 1 then my_sql = my_sql & sep & "<column:sql> = <sqlquote>" & <value> & "<sqlquote>": sep=" and " else goto err_update
 )"};
 
 // A table without a key has nothing else to select its rows by.
@@ -76,9 +76,9 @@ const LineTable kUpdateByInputs{u"class module update by inputs", {}, {}, uR"(
 // stand in the same order.
 const LineTable kInsert{
     u"class module insert", {u"table", u"column", u"sqlquote", u"value"}, {u"column"}, uR"(
-    my_sql="insert into <table>"
+    my_sql="insert into <table:sql>"
     sep=" ("
-[column]    If b_<column> = 1 then my_sql = my_sql & sep & "<column>": sep=", "
+[column]    If b_<column> = 1 then my_sql = my_sql & sep & "<column:sql>": sep=", "
     my_sql = my_sql & ") select "
     sep=""
 [column]    If b_<column> = 1 then my_sql = my_sql & sep & "<sqlquote>" & <value> & "<sqlquote>": sep=", "

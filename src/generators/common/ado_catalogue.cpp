@@ -109,6 +109,7 @@ void readForeignKey(const Recordset& rs, ForeignKeyRows& keys)
     row.fkTable = rs.value(QStringLiteral("FK_TABLE_NAME"));
     row.fkColumn = rs.value(QStringLiteral("FK_COLUMN_NAME"));
     row.ordinal = rs.value(QStringLiteral("ORDINAL")).toInt();
+    row.name = rs.value(QStringLiteral("FK_NAME"));
     keys.rows.append(row);
 }
 
@@ -275,9 +276,20 @@ QString AdoCatalogue::identifierQuote()
     return connection_.identifierQuote();
 }
 
-QStringList AdoCatalogue::reservedWords()
+SqlDialect AdoCatalogue::sqlDialect()
 {
-    return connection_.reservedWords();
+    SqlKind kind = SqlKind::other;
+    const QString dbms = connection_.dbmsName();
+    if (connection_.readsAccessFile())
+        kind = SqlKind::access;
+    else if (dbms.compare(u"SQLite", Qt::CaseInsensitive) == 0)
+        kind = SqlKind::sqlite;
+    else if (dbms.compare(u"PostgreSQL", Qt::CaseInsensitive) == 0)
+        kind = SqlKind::postgresql;
+    else if (dbms.compare(u"MariaDB", Qt::CaseInsensitive) == 0 ||
+             dbms.compare(u"MySQL", Qt::CaseInsensitive) == 0)
+        kind = SqlKind::mariadb;
+    return {kind, connection_.identifierQuote()};
 }
 
 Status AdoCatalogue::reconnect()

@@ -31,7 +31,7 @@ public:
     TableSchemas tableSchemas(const QString& table) override;
     ReachedSchema reachedSchema(const QString& table) override;
     QString identifierQuote() override;
-    QStringList reservedWords() override;
+    SqlDialect sqlDialect() override;
     platform::ado::Status reconnect() override;
     std::optional<QString> connectionFault() const override;
     LiteralSyntax literalSyntax() override;

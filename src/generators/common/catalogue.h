@@ -3,6 +3,7 @@
 // the key rowsets. A failed read is reported in the result, never hidden.
 
 #include "generators/common/sql_literal.h"
+#include "generators/common/sql_names.h"
 #include "platform/ado/ado.h"
 
 #include <QList>
@@ -32,6 +33,7 @@ struct ForeignKeyRow {
     QString pkSchema, pkTable, pkColumn;
     QString fkSchema, fkTable, fkColumn;
     int ordinal = 0; // position of the column pair in its key, from 1; 0 when unknown
+    QString name;    // the key's (constraint's) name; may be empty
 };
 
 struct ForeignKeyRows {
@@ -105,8 +107,8 @@ public:
     }
     // The identifier quote character of the driver.
     virtual QString identifierQuote() = 0;
-    // The words the database's SQL reserves, in upper case; none where nothing is known.
-    virtual QStringList reservedWords() { return {}; }
+    // The kind of database and its quoting, for the names in the SQL the generated code runs.
+    virtual SqlDialect sqlDialect() { return {SqlKind::other, identifierQuote()}; }
     // Replaces the open connection by a new one opened on the same connection string.
     virtual platform::ado::Status reconnect() = 0;
     // Once a read found the connection gone (its link dropped, or the server did not answer

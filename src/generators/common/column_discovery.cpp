@@ -3,17 +3,21 @@
 namespace generators
 {
 
-QString columnQuery(const QString& table, const QString& suffix, const QString& identifierQuote)
+QString columnQuery(const QString& table, const QString& suffix, const QString& identifierQuote,
+                    platform::ado::UnquotedCase unquoted)
 {
-    return QStringLiteral("SELECT * from ") + platform::ado::tableInSql(table, identifierQuote) + suffix;
+    return QStringLiteral("SELECT * from ") + platform::ado::tableInSql(table, identifierQuote, unquoted) +
+           suffix;
 }
 
 namespace
 {
 
-QString discoveryQuery(RunContext& ctx, const QString& table, bool withRowLimit)
+QString discoveryQuery(RunContext& ctx, const QString& table, bool withRowLimit,
+                       platform::ado::UnquotedCase unquoted = platform::ado::UnquotedCase::AsWritten)
 {
-    return columnQuery(table, withRowLimit ? ctx.in.row_limit : QString(), ctx.catalogue.identifierQuote());
+    return columnQuery(table, withRowLimit ? ctx.in.row_limit : QString(), ctx.catalogue.identifierQuote(),
+                       unquoted);
 }
 
 } // namespace
@@ -29,16 +33,31 @@ void describeAhead(RunContext& ctx, const QStringList& tables, bool withRowLimit
 QList<platform::ado::Field> discoverColumns(RunContext& ctx, DataControlId control, const QString& table,
                                             bool withRowLimit)
 {
-    const QString query = discoveryQuery(ctx, table, withRowLimit);
+    QString query = discoveryQuery(ctx, table, withRowLimit);
     ColumnList result = ctx.catalogue.columns(control, query);
+    // PostgreSQL folds a bare name to lower case: a name with capitals that the bare name
+    // does not reach is read by its quoted name.
+    if (!result.ok && ctx.catalogue.sqlDialect().kind == SqlKind::postgresql && table != table.toLower() &&
+        !ctx.stopped()) {
+        const QString quoted = discoveryQuery(ctx, table, withRowLimit, platform::ado::UnquotedCase::Lower);
+        if (quoted != query) {
+            if (ColumnList retried = ctx.catalogue.columns(control, quoted); retried.ok) {
+                query = quoted;
+                result = retried;
+            }
+        }
+    }
     if (!result.ok) {
+        ctx.unreadableTables.insert(table);
         ctx.problem(QStringLiteral("%1: column query \"%2\" failed (%3)").arg(table, query, result.error));
         return {};
     }
     // Drivers that describe a statement only once it has run were given that chance below;
     // a table that still shows no column is worth a line.
-    if (result.columns.isEmpty())
+    if (result.columns.isEmpty()) {
+        ctx.unreadableTables.insert(table);
         ctx.problem(QStringLiteral("%1: column query \"%2\" gives no columns").arg(table, query));
+    }
     return result.columns;
 }
 

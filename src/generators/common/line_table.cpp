@@ -1,4 +1,5 @@
 #include "generators/common/line_table.h"
+#include "generators/common/member_names.h"
 #include "generators/common/vb_names.h"
 
 #include <QVarLengthArray>
@@ -41,12 +42,37 @@ RowSet rowsOf(const QString& key, const QStringList& names)
     return rows;
 }
 
+namespace
+{
+
+// Each row of a table's whole column list gets the column's member name where it is not
+// the column's identifier: a column told apart from another (see member_names.h).
+RowSet withColumnMembers(RowSet rows, const QList<platform::ado::Field>& fields)
+{
+    const QStringList members = columnMembers(fields);
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        if (members.at(k) != vbIdentifier(fields.at(k).name))
+            rows[k].append({QStringLiteral("column#"), members.at(k)});
+    }
+    return rows;
+}
+
+} // namespace
+
 RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType))
 {
     RowSet rows;
     for (const platform::ado::Field& field : fields)
         rows.append({{QStringLiteral("column"), field.name}, {QStringLiteral("type"), typeWord(field.type)}});
-    return rows;
+    return withColumnMembers(rows, fields);
+}
+
+RowSet columnNameRows(const QStringList& names)
+{
+    QList<platform::ado::Field> fields;
+    for (const QString& name : names)
+        fields.append({name});
+    return withColumnMembers(rowsOf(QStringLiteral("column"), names), fields);
 }
 
 RowSet withListComma(RowSet rows)
@@ -61,12 +87,18 @@ namespace
 
 // One "<...>" of a template line, as expand() meets them: where it opens and closes, the
 // name between, and what the name is.
+enum class NameForm { identifier, sql, text, oracle, vbIdentifier };
+
 struct Bracket {
     qsizetype open, close;
-    QStringView name;
-    QChar builtIn;    // '"' for <dq>, '<' for <lt>, else null
-    bool placeholder; // a name that should have a value
-    bool vbToken;     // a table or column name standing as a whole word of VB code
+    QStringView name; // without its form
+    NameForm form;
+    bool namePlaceholder; // a table or column name (or one of the names made of them)
+    QString memberKey;    // where a row gives the name's identifier itself
+    QChar builtIn;        // '"' for <dq>, '<' for <lt>, else null
+    bool placeholder;     // a name that should have a value
+    bool vbToken;         // a table or column name standing as a whole word of VB code
+    bool inVbString;      // inside a string literal, were the line VB code
 };
 
 bool isWordCharacter(QChar c)
@@ -79,7 +111,7 @@ bool isWordCharacter(QChar c)
 // brackets, and outside strings and comments.
 bool standsAsVbWord(QStringView line, qsizetype open, qsizetype close, QStringView name)
 {
-    if (!isNamePlaceholder(name))
+    if (!isNamePlaceholder(name) || name.contains(u':'))
         return false;
     if (open > 0) {
         const QChar before = line[open - 1];
@@ -112,10 +144,20 @@ ParsedLine parseLine(QStringView line)
         const qsizetype close = line.indexOf(QLatin1Char('>'), open + 1);
         if (close < 0)
             break;
-        const QStringView name = line.sliced(open + 1, close - open - 1);
+        const QStringView bracketed = line.sliced(open + 1, close - open - 1);
+        const auto [name, formWord] = splitNameForm(bracketed);
+        const NameForm form = formWord == u"sql"    ? NameForm::sql
+                              : formWord == u"text" ? NameForm::text
+                              : formWord == u"ora"  ? NameForm::oracle
+                              : formWord == u"id"   ? NameForm::vbIdentifier
+                                                    : NameForm::identifier;
         const QChar builtIn = name == u"dq" ? QLatin1Char('"') : name == u"lt" ? QLatin1Char('<') : QChar();
-        parsed.brackets.append(
-            {open, close, name, builtIn, isPlaceholderName(name), standsAsVbWord(line, open, close, name)});
+        const bool placeholder =
+            isPlaceholderName(name) && (formWord.isNull() || form != NameForm::identifier);
+        parsed.brackets.append({open, close, placeholder ? name : bracketed, form,
+                                placeholder && isNamePlaceholder(name), name.toString() + QLatin1Char('#'),
+                                builtIn, placeholder, standsAsVbWord(line, open, close, bracketed),
+                                isInVbString(line, open)});
         open = line.indexOf(QLatin1Char('<'), open + 1);
     }
     return parsed;
@@ -163,9 +205,9 @@ class TableWriter
 public:
     TableWriter(const LineTable& table, const RowSets& rows,
                 const std::function<void(const QString&)>& emitLine,
-                const std::function<void(const QString&)>& reportError, NameSyntax syntax)
+                const std::function<void(const QString&)>& reportError, const NameForms& forms)
         : table_(table), rows_(rows), emitLine_(emitLine), reportError_(reportError),
-          fetched_(std::size_t(rows.entries().size())), escapeKeywords_(syntax == NameSyntax::vbNet)
+          fetched_(std::size_t(rows.entries().size())), forms_(forms)
     {
     }
 
@@ -218,16 +260,44 @@ private:
                 continue;
             }
             out_.append(line.text.sliced(done, bracket.open - done));
-            if (value && escapeKeywords_ && bracket.vbToken && isVbKeyword(*value))
-                out_.append(QLatin1Char('[') + *value + QLatin1Char(']'));
-            else if (value)
-                out_.append(*value);
+            if (value)
+                out_.append(formOf(bracket, *value, scopes));
             else
                 out_.append(bracket.builtIn);
             done = bracket.close + 1;
         }
         out_.append(line.text.sliced(done));
         emitLine_(out_);
+    }
+
+    // The value as the bracket's form asks for it.
+    QString formOf(const Bracket& bracket, const QString& value, const Scopes& scopes) const
+    {
+        switch (bracket.form) {
+        case NameForm::text:
+            return value;
+        case NameForm::sql: {
+            const QString name = forms_.sql ? forms_.sql->name(value) : value;
+            const bool vb =
+                forms_.identifiers == IdentifierRule::vbNet || forms_.identifiers == IdentifierRule::vb6;
+            return vb && bracket.inVbString ? inVbString(name) : name;
+        }
+        case NameForm::vbIdentifier:
+            return vbIdentifier(value);
+        case NameForm::oracle:
+            return forms_.identifiers == IdentifierRule::asWritten ? value : letterFirstIdentifier(value);
+        case NameForm::identifier:
+            break;
+        }
+        if (!bracket.namePlaceholder || forms_.identifiers == IdentifierRule::asWritten)
+            return value;
+        const QString* member = valueIn(bracket.memberKey, scopes);
+        if (forms_.identifiers == IdentifierRule::vb6 || forms_.identifiers == IdentifierRule::oracle)
+            return letterFirstIdentifier(member ? *member : value);
+        const QString identifier = member ? *member : vbIdentifier(value);
+        if (forms_.identifiers == IdentifierRule::vbNet && bracket.vbToken && isVbKeyword(identifier))
+            return QLatin1Char('[') + identifier + QLatin1Char(']');
+        return identifier;
     }
 
     const RowSet* rowSet(QStringView tag)
@@ -253,8 +323,13 @@ private:
     const std::function<void(const QString&)>& reportError_;
     std::vector<std::optional<RowSet>> fetched_; // by entry
     QString out_;                                // its room kept from line to line
-    bool escapeKeywords_;
+    NameForms forms_;
 };
+
+NameForms formsOf(NameSyntax syntax)
+{
+    return {syntax == NameSyntax::vbNet ? IdentifierRule::vbNet : IdentifierRule::asWritten, nullptr};
+}
 
 } // namespace
 
@@ -262,7 +337,14 @@ void expandLineTable(const LineTable& table, const Placeholders& values, const R
                      const std::function<void(const QString& line)>& emitLine,
                      const std::function<void(const QString& error)>& reportError, NameSyntax syntax)
 {
-    TableWriter writer(table, rows, emitLine, reportError, syntax);
+    expandLineTable(table, values, rows, emitLine, reportError, formsOf(syntax));
+}
+
+void expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
+                     const std::function<void(const QString& line)>& emitLine,
+                     const std::function<void(const QString& error)>& reportError, const NameForms& forms)
+{
+    TableWriter writer(table, rows, emitLine, reportError, forms);
     const QList<ParsedLine>& lines = parsedLines(table);
     Scopes scopes{&values};
     for (qsizetype i = 0; i < lines.size(); ++i)
@@ -272,19 +354,29 @@ void expandLineTable(const LineTable& table, const Placeholders& values, const R
 QStringList expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
                             QStringList& errors, NameSyntax syntax)
 {
+    return expandLineTable(table, values, rows, errors, formsOf(syntax));
+}
+
+QStringList expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
+                            QStringList& errors, const NameForms& forms)
+{
     QStringList lines;
     expandLineTable(
         table, values, rows, [&](const QString& line) { lines.append(line); },
-        [&](const QString& text) { errors.append(text); }, syntax);
+        [&](const QString& text) { errors.append(text); }, forms);
     return lines;
+}
+
+NameForms nameFormsOf(ModuleFile& file)
+{
+    return {file.identifierRule(), &file.sqlNames()};
 }
 
 void writeLineTable(ModuleFile& file, const LineTable& table, const Placeholders& values, const RowSets& rows)
 {
     expandLineTable(
         table, values, rows, [&](const QString& line) { file.emit_line(line); },
-        [&](const QString& text) { file.problem(text); },
-        file.writesVbNet() ? NameSyntax::vbNet : NameSyntax::asWritten);
+        [&](const QString& text) { file.problem(text); }, nameFormsOf(file));
 }
 
 LineNames namesOf(QStringView line)

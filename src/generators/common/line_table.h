@@ -17,6 +17,7 @@
 // problem of the run, so it is shown under "End of Generation" in every build.
 
 #include "generators/common/module_file.h"
+#include "generators/common/sql_names.h"
 #include "generators/common/template.h"
 
 #include <QList>
@@ -66,12 +67,30 @@ RowSet rowsOf(const QString& key, const QStringList& names);
 // One row per field: <column> its name and <type> the word `typeWord` gives its type.
 RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType));
 
+// One row per column of a table's whole column list, <column> its name.
+RowSet columnNameRows(const QStringList& names);
+
 // The same rows, each with <comma> the list comma of its place (see listComma).
 RowSet withListComma(RowSet rows);
 
 // How table and column names go into the lines: as they are, or as VB.NET code needs them
 // (a name that is a keyword in brackets where it makes a word of the code; see vb_names.h).
 enum class NameSyntax { asWritten, vbNet };
+
+// What a name placeholder's value becomes in the lines of one kind of file. "<table>" is an
+// identifier of the file's language: a VB.NET one (a keyword bracketed where it stands as a
+// word of code), the same in a page's markup (control ids, class names), or one that starts
+// with a letter (VB6 class modules, Oracle packages). An SQL name inside a VB string
+// literal has its double quotes doubled. "<table:sql>" is the name in the SQL
+// the code runs (see sql_names.h), "<table:text>" the name as it is (a field read by name, a
+// message), "<table:ora>" the identifier an Oracle package gives it. "<project:id>" makes a
+// VB identifier of any value (a project name taken from a file's name), in every file. A row may give a
+// name's identifier itself under "<name>#" (a member told apart from another; see member_names.h).
+enum class IdentifierRule { asWritten, vbNet, vbMarkup, vb6, oracle };
+struct NameForms {
+    IdentifierRule identifiers = IdentifierRule::asWritten;
+    const SqlNames* sql = nullptr; // none: SQL names as they are
+};
 
 // Hands every written line to `emitLine` in order and every error to `reportError`.
 void expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
@@ -82,6 +101,14 @@ void expandLineTable(const LineTable& table, const Placeholders& values, const R
 // The lines as written, for callers that collect lines; errors are added to `errors`.
 QStringList expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
                             QStringList& errors, NameSyntax syntax = NameSyntax::asWritten);
+QStringList expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
+                            QStringList& errors, const NameForms& forms);
+void expandLineTable(const LineTable& table, const Placeholders& values, const RowSets& rows,
+                     const std::function<void(const QString& line)>& emitLine,
+                     const std::function<void(const QString& error)>& reportError, const NameForms& forms);
+
+// The name forms of the lines of `file`.
+NameForms nameFormsOf(ModuleFile& file);
 
 // Writes the lines to the file, in the name syntax of the file's kind; errors become
 // problems of the file's run.

@@ -1,5 +1,7 @@
 #include "generators/common/module_file.h"
 
+#include "generators/common/line_table.h"
+
 #include <QDir>
 
 namespace generators
@@ -10,6 +12,25 @@ ModuleFile::ModuleFile(RunContext& ctx, int preview) : ctx_(ctx), preview_(previ
 ModuleFile::~ModuleFile()
 {
     close();
+}
+
+IdentifierRule ModuleFile::identifierRule() const
+{
+    switch (preview_) {
+    case kPreviewDataAccess:
+    case kPreviewDataManager:
+    case kPreviewDataClasses:
+    case kPreviewAspxVb:
+        return IdentifierRule::vbNet;
+    case kPreviewAspx:
+        return IdentifierRule::vbMarkup;
+    case kPreviewVb6:
+        return IdentifierRule::vb6;
+    case kPreviewOracle:
+        return IdentifierRule::oracle;
+    default:
+        return IdentifierRule::asWritten;
+    }
 }
 
 bool ModuleFile::open(const QString& path, platform::OpenMode mode)

@@ -11,6 +11,8 @@
 namespace generators
 {
 
+enum class IdentifierRule;
+
 class ModuleFile
 {
 public:
@@ -30,6 +32,9 @@ public:
     bool isOpen() const { return writer_.isOpen(); }
     // The file holds VB.NET code: a data-layer module or a page's code-behind.
     bool writesVbNet() const { return previewShowsVbNet(preview_); }
+    // How names become identifiers in the file's language, and the run's SQL names.
+    IdentifierRule identifierRule() const;
+    const SqlNames& sqlNames() const { return ctx_.sqlNames(); }
     // Records a problem of the file's run.
     void problem(const QString& text) { ctx_.problem(text); }
 

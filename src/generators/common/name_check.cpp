@@ -1,6 +1,7 @@
 #include "generators/common/name_check.h"
 
 #include "generators/common/column_discovery.h"
+#include "generators/common/vb_names.h"
 #include "platform/text_file.h"
 
 #include <QSet>
@@ -57,16 +58,6 @@ QString listed(const QStringList& items)
     if (items.size() < 2)
         return items.join(QString());
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
-}
-
-// What the user can rename: the table, its column or columns, or both.
-QString renamed(bool table, int columns)
-{
-    if (table && columns > 0)
-        return QStringLiteral("rename them");
-    if (table)
-        return QStringLiteral("rename the table");
-    return columns == 1 ? QStringLiteral("rename the column") : QStringLiteral("rename the columns");
 }
 
 // One name of a table in a problem line: the table's own, or one of its columns.
@@ -171,8 +162,8 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
             described.append(table);
     }
     describeAhead(ctx, described, withRowLimit);
-    const QStringList words = ctx.catalogue.reservedWords();
-    const QSet<QString> reservedWords(words.cbegin(), words.cend());
+    // The words the database itself reserves: those its SQL names are quoted for.
+    const SqlKind kind = ctx.catalogue.sqlDialect().kind;
     QStringList fit;
     for (const QString& table : tables) {
         QString reason;
@@ -183,26 +174,22 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
         }
         const QList<platform::ado::Field> columns =
             discoverColumns(ctx, DataControlId::data3, table, withRowLimit);
-        // Names written as they are: those that will not compile, and reserved words.
-        QStringList uncompilable, reserved;
-        bool tableUncompilable = false, tableReserved = false;
-        int columnsUncompilable = 0, columnsReserved = 0;
+        // Names the code writes in a form of their own: identifiers mapped from names VB
+        // cannot hold, and reserved words quoted in the SQL.
+        QStringList mapped, reserved;
         const auto check = [&](bool isTable, const QString& name) {
             QString why;
             if (nameFit(name, &why) == NameFit::uncompilable) {
-                uncompilable.append(subject(isTable, name) + QLatin1Char(' ') + why);
-                if (isTable)
-                    tableUncompilable = true;
-                else
-                    ++columnsUncompilable;
+                const QString letterFirst = letterFirstIdentifier(name);
+                mapped.append(QStringLiteral("%1 %2, so the generated code names it %3%4")
+                                  .arg(subject(isTable, name), why, vbIdentifier(name),
+                                       letterFirst == vbIdentifier(name)
+                                           ? QString()
+                                           : QStringLiteral(" (%1 in Oracle packages and VB6 modules)")
+                                                 .arg(letterFirst)));
             }
-            if (reservedWords.contains(name.toUpper())) {
+            if (isSqlReservedWord(kind, name))
                 reserved.append(subject(isTable, name));
-                if (isTable)
-                    tableReserved = true;
-                else
-                    ++columnsReserved;
-            }
         };
         check(true, table);
         QString leftOut;
@@ -219,21 +206,14 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
             ctx.problem(leftOut);
             continue;
         }
-        if (!uncompilable.isEmpty())
-            ctx.problem(
-                QStringLiteral("%1: %2, so the generated VB code will not compile as it stands; %3, or "
-                               "correct the names in the generated files.")
-                    .arg(table, listed(uncompilable), renamed(tableUncompilable, columnsUncompilable)));
+        if (!mapped.isEmpty())
+            ctx.problem(QStringLiteral("%1: %2.").arg(table, listed(mapped)));
         if (!reserved.isEmpty())
-            ctx.problem(
-                QStringLiteral("%1: %2 %3 a reserved word of the database's SQL, so the generated "
-                               "statements that name %4 may fail as they stand; %5, or quote %6 in the "
-                               "generated statements.")
-                    .arg(table, listed(reserved))
-                    .arg(reserved.size() == 1 ? QStringLiteral("is") : QStringLiteral("are each"),
-                         reserved.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
-                         renamed(tableReserved, columnsReserved),
-                         reserved.size() == 1 ? QStringLiteral("the name") : QStringLiteral("the names")));
+            ctx.problem(QStringLiteral("%1: %2 %3 a reserved word of the database's SQL, so the generated "
+                                       "statements quote %4.")
+                            .arg(table, listed(reserved))
+                            .arg(reserved.size() == 1 ? QStringLiteral("is") : QStringLiteral("are each"),
+                                 reserved.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
         reportAmbiguousName(ctx, table, columns, withRowLimit);
         fit.append(table);
     }

@@ -3,10 +3,11 @@
 // quote (straight or curly) or a line break would end a string literal or a line early and turn the rest
 // into code; a character the Windows-1252 files cannot hold would be written as '?'.
 // A table with such a name is left out of the run. A name that is merely not a plain
-// identifier (a blank, an apostrophe, a hyphen, a leading digit) is written as it is,
-// and the run says that its code will not compile as it stands; so is a reserved word of
-// the database's SQL, and the run says that the statements naming it will fail. A table
-// name found in more than one schema is ambiguous, and the run says which of them it read.
+// identifier (a blank, an apostrophe, a hyphen, a leading digit) is written in code as the
+// identifier vb_names.h maps it to, and the run lists each such name with its identifier;
+// a word the database's SQL reserves is quoted in the generated statements, and the run
+// says so. A table name found in more than one schema is ambiguous, and the run says which
+// of them it read.
 
 #include "generators/common/run_context.h"
 
@@ -17,7 +18,7 @@ namespace generators
 
 enum class NameFit {
     plain,        // a plain identifier
-    uncompilable, // written as it is; the generated code will not compile
+    uncompilable, // no VB identifier: the code writes the identifier it maps to
     breaksCode,   // cannot be written into generated code at all
 };
 

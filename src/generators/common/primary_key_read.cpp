@@ -6,7 +6,8 @@ namespace generators
 QStringList readPrimaryKey(RunContext& ctx, const QString& table, const QString& chosenSchema)
 {
     const std::optional<QString> schema = ctx.schemaOf(table, chosenSchema);
-    if (!schema)
+    // A class without columns has no key member to fill.
+    if (!schema || ctx.unreadableTables.contains(table))
         return {};
     const KeyColumns key = ctx.catalogue.primaryKey(table, *schema);
     if (!key.ok) {

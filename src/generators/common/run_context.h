@@ -21,6 +21,9 @@ namespace generators
 // child or as parent, are indexed, so that no pass walks the whole list per table.
 struct FkWorkList {
     QStringList pk_table, pk_col, pf_table, pf_col;
+    // The key each entry belongs to: entries of one foreign key share it, those of two keys
+    // between the same tables do not.
+    QStringList key;
 
     int count() const { return int(pk_table.size()); }
     void clear()
@@ -29,12 +32,14 @@ struct FkWorkList {
         pk_col.clear();
         pf_table.clear();
         pf_col.clear();
+        key.clear();
         byChild_.clear();
         byParent_.clear();
     }
     void append(const QString& parent, const QString& parentColumn, const QString& child,
-                const QString& childColumn)
+                const QString& childColumn, const QString& keyName = QString())
     {
+        key.append(keyName);
         byParent_[parent].append(count());
         byChild_[child].append(count());
         pk_table.append(parent);
@@ -103,6 +108,20 @@ struct RunContext {
     std::optional<QString> schemaOf(const QString& table, const QString& chosen) const;
     // Whether a catalogue row of `table` in `schema` is of the table the run reads.
     bool readsTableIn(const QString& table, const QString& schema, const QString& chosen) const;
+
+    // The chosen tables whose columns could not be read: their classes hold no column, so
+    // no relation or join leads to or from them.
+    QSet<QString> unreadableTables;
+
+    // How the names of the connected database are written in the SQL the code runs; asked
+    // of the catalogue once.
+    const SqlNames& sqlNames()
+    {
+        if (!sqlNames_)
+            sqlNames_ = SqlNames(catalogue.sqlDialect());
+        return *sqlNames_;
+    }
+    std::optional<SqlNames> sqlNames_;
 
     // Where the run writes its files: beside their final names, put in place when the run
     // ends (by the run that owns them, placesOutput). Without it, files are written where

@@ -91,10 +91,23 @@ bool isPlaceholderName(QStringView name)
     return true;
 }
 
+std::pair<QStringView, QStringView> splitNameForm(QStringView bracketed)
+{
+    const qsizetype colon = bracketed.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {bracketed, QStringView()};
+    const QStringView form = bracketed.sliced(colon + 1);
+    // Markup such as <asp:TextBox> is no name in a form.
+    if (form != u"sql" && form != u"text" && form != u"ora" && form != u"id")
+        return {bracketed, QStringView()};
+    return {bracketed.first(colon), form};
+}
+
 QList<QStringView> placeholdersOf(QStringView line)
 {
     QList<QStringView> names;
-    forEachBracketed(line, [&](qsizetype, QStringView name, qsizetype) {
+    forEachBracketed(line, [&](qsizetype, QStringView bracketed, qsizetype) {
+        const QStringView name = splitNameForm(bracketed).first;
         if (isPlaceholderName(name) && !isBuiltIn(name))
             names.append(name);
     });

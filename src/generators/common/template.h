@@ -28,7 +28,12 @@ QString expand(QStringView line, const PlaceholderScopes& scopes, QList<QStringV
 // lower-case letters, digits or "_".
 bool isPlaceholderName(QStringView name);
 
-// The placeholders a line names, in order, the built-in <dq> and <lt> aside.
+// "<name:form>" asks for a name in one of its forms (see line_table.h: sql, text, ora, id):
+// the name and the form's word, which is null for a plain "<name>" or any other text.
+std::pair<QStringView, QStringView> splitNameForm(QStringView bracketed);
+
+// The placeholders a line names, in order, the built-in <dq> and <lt> aside; a name asked
+// for in a form counts as the name.
 QList<QStringView> placeholdersOf(QStringView line);
 
 // The lines of a raw-string block: the newline right after R"( and the one right before

@@ -18,11 +18,12 @@ QString readValue(int adoType, const QString& field)
 
 RowSet readRows(const QList<platform::ado::Field>& fields, const QString& prefix)
 {
-    RowSet rows;
-    for (const platform::ado::Field& field : fields) {
-        rows.append({{QStringLiteral("column"), field.name},
-                     {QStringLiteral("read"),
-                      readValue(field.type, QStringLiteral("rdr(\"%1%2\")").arg(prefix, field.name))}});
+    // The rows name each column's member as every writer does.
+    RowSet rows = fieldRows(fields, [](int) { return QString(); });
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        const platform::ado::Field& field = fields.at(k);
+        rows[k].append({QStringLiteral("read"),
+                        readValue(field.type, QStringLiteral("rdr(\"%1%2\")").arg(prefix, field.name))});
     }
     return rows;
 }

@@ -170,11 +170,52 @@ bool isVbKeyword(QStringView name)
     return words.contains(name.toString().toLower());
 }
 
+QString vbIdentifier(const QString& name)
+{
+    QString identifier;
+    identifier.reserve(name.size() + 1);
+    if (!name.isEmpty() && name.front().isDigit())
+        identifier.append(QLatin1Char('_'));
+    for (const QChar c : name)
+        identifier.append(c.isLetterOrNumber() || c == u'_' ? c : QLatin1Char('_'));
+    return identifier;
+}
+
+QString letterFirstIdentifier(const QString& name)
+{
+    QString identifier = vbIdentifier(name);
+    if (!identifier.isEmpty() && !identifier.front().isLetter()) {
+        if (identifier.front() == u'_' && !name.startsWith(u'_'))
+            identifier.remove(0, 1);
+        identifier.prepend(QLatin1Char('n'));
+    }
+    return identifier;
+}
+
 bool isNamePlaceholder(QStringView placeholder)
 {
     return placeholder == u"table" || placeholder == u"column" || placeholder == u"parent" ||
            placeholder == u"child" || placeholder == u"key_column" || placeholder == u"pk_column" ||
-           placeholder == u"fk_column" || placeholder == u"source";
+           placeholder == u"fk_column" || placeholder == u"source" || placeholder == u"member" ||
+           placeholder == u"join" || placeholder == u"grid" || placeholder == u"owner";
+}
+
+QString inVbString(QString text)
+{
+    return text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+}
+
+bool isInVbString(QStringView line, qsizetype at)
+{
+    bool inString = false;
+    for (qsizetype i = 0; i < at && i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'"' || (c == u'<' && line.sliced(i).startsWith(u"<dq>")))
+            inString = !inString;
+        else if (c == u'\'' && !inString)
+            return false;
+    }
+    return inString;
 }
 
 bool isVbCodeAt(QStringView line, qsizetype at)

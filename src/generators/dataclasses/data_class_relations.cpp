@@ -8,29 +8,31 @@ namespace generators::dataclasses
 namespace
 {
 
-const LineTable kParentProperty{u"parent property", {u"parent", u"pk_column", u"fk_column"}, {u"key"}, uR"(
-    Public ReadOnly Property <parent>() As <parent>
+const LineTable kParentProperty{
+    u"parent property", {u"parent", u"member", u"pk_column", u"fk_column"}, {u"key"}, uR"(
+    Public ReadOnly Property <member>() As <parent>
         Get
-            If Not IsDirty.<parent> Then
-                z_<parent> = New <parent>
-[key]                z_<parent>.<pk_column> = z_<fk_column>
-                z_<parent> = Get<parent>(z_<parent>)
+            If Not IsDirty.<member> Then
+                z_<member> = New <parent>
+[key]                z_<member>.<pk_column> = z_<fk_column>
+                z_<member> = Get<parent>(z_<member>)
             End If
-            Return z_<parent>
+            Return z_<member>
         End Get
     End Property
 )"};
 
-const LineTable kChildProperty{u"child property", {u"child", u"pk_column", u"fk_column"}, {u"key"}, uR"(
-    Public ReadOnly Property <child>() As ArrayList
+const LineTable kChildProperty{
+    u"child property", {u"child", u"member", u"pk_column", u"fk_column"}, {u"key"}, uR"(
+    Public ReadOnly Property <member>() As ArrayList
         Get
-            If Not IsDirty.<child> Then
+            If Not IsDirty.<member> Then
                 Dim y_<child> As <child>
                 y_<child> = New <child>
 [key]                y_<child>.<fk_column> = z_<pk_column>
-                z_<child> = List<child>(y_<child>)
+                z_<member> = List<child>(y_<child>)
             End If
-            Return z_<child>
+            Return z_<member>
         End Get
     End Property
 )"};
@@ -54,15 +56,13 @@ End Class
 const QString kParameterHead = QStringLiteral("    Public Sub Init(");
 const QString kContinuationHead = QString(19, QLatin1Char(' '));
 
-// The key column pairs of the rows from `parent` to `child`, in work-list order; a pair
-// equal to the one just before it (the two copies of one key) gives no second line.
-RowSet keyRows(const FkWorkList& rows, const QString& parent, const QString& child)
+// The column pairs of one key, in work-list order; a pair equal to the one just before it
+// (the two copies of one key) gives no second line.
+RowSet keyRows(const FkWorkList& rows, const KeyRelation& key)
 {
     RowSet keys;
     QString lastPk, lastFk;
-    for (const int j : rows.entriesWithChild(child)) {
-        if (rows.pk_table.at(j) != parent)
-            continue;
+    for (const int j : key.entries) {
         const QString& pk = rows.pk_col.at(j);
         const QString& fk = rows.pf_col.at(j);
         if (!keys.isEmpty() && pk == lastPk && fk == lastFk)
@@ -76,15 +76,16 @@ RowSet keyRows(const FkWorkList& rows, const QString& parent, const QString& chi
 
 } // namespace
 
-void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const QString& table,
-                             const Relations& relations)
+void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const KeyRelations& relations)
 {
-    for (const QString& parent : relations.parents)
-        writeLineTable(file, kParentProperty, {{QStringLiteral("parent"), parent}},
-                       {{QStringLiteral("key"), keyRows(rows, parent, table)}});
-    for (const QString& child : relations.children)
-        writeLineTable(file, kChildProperty, {{QStringLiteral("child"), child}},
-                       {{QStringLiteral("key"), keyRows(rows, table, child)}});
+    for (const KeyRelation& parent : relations.parents)
+        writeLineTable(file, kParentProperty,
+                       {{QStringLiteral("parent"), parent.other}, {QStringLiteral("member"), parent.member}},
+                       {{QStringLiteral("key"), keyRows(rows, parent)}});
+    for (const KeyRelation& child : relations.children)
+        writeLineTable(file, kChildProperty,
+                       {{QStringLiteral("child"), child.other}, {QStringLiteral("member"), child.member}},
+                       {{QStringLiteral("key"), keyRows(rows, child)}});
 }
 
 void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns)

@@ -8,8 +8,7 @@
 namespace generators::dataclasses
 {
 
-void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const QString& table,
-                             const Relations& relations);
+void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const KeyRelations& relations);
 
 void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns);
 

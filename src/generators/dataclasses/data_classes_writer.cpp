@@ -26,7 +26,7 @@ NameSpace <ns>
 
 // The order clause comment ends in one blank.
 const LineTable kClassMembers{u"data class members",
-                              {u"table", u"column", u"type", u"parent", u"child"},
+                              {u"table", u"column", u"type", u"parent", u"child", u"member"},
                               {u"ps", u"column", u"linked", u"parent", u"child"},
                               uR"(
 Public Class <table>
@@ -37,16 +37,25 @@ Public Class <table>
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
 [linked]    'Foreign Keys
-[parent]    Private z_<parent> As <parent>
-[child]    Private z_<child> As ArrayList
+[parent]    Private z_<member> As <parent>
+[child]    Private z_<member> As ArrayList
     Public Structure IsDirty_<table>
 [ps]        Public rowid As Boolean
 [column]        Public <column> As Boolean
-[parent]        Public <parent> As Boolean
-[child]        Public <child> As Boolean
+[parent]        Public <member> As Boolean
+[child]        Public <member> As Boolean
     End Structure
     Private z_bool as IsDirty_<table>
 )"};
+
+// One row per key: the other table under `key` and the member's name.
+RowSet memberRows(const QString& key, const QList<KeyRelation>& keys)
+{
+    RowSet rows;
+    for (const KeyRelation& relation : keys)
+        rows.append({{key, relation.other}, {QStringLiteral("member"), relation.member}});
+    return rows;
+}
 
 } // namespace
 
@@ -57,16 +66,18 @@ void writeDataClasses(RunContext& ctx, ModuleFile& file)
     forEachChosenTable(ctx, [&](const QString& table) {
         const QList<platform::ado::Field> columns =
             discoverColumns(ctx, DataControlId::data3, table, /*withRowLimit=*/false);
-        const Relations relations = dataClassRelations(ctx, table);
+        const KeyRelations relations =
+            keyRelations(ctx.fk_rows, table, dataClassRelations(ctx, table), columns);
+        reportRenamedMembers(ctx, table, relations);
 
         writeLineTable(file, kClassMembers, {{QStringLiteral("table"), table}},
                        {{QStringLiteral("ps"), when(ctx.in.ps)},
                         {QStringLiteral("column"), columnRows(columns)},
                         {QStringLiteral("linked"), when(relations.linked)},
-                        {QStringLiteral("parent"), rowsOf(QStringLiteral("parent"), relations.parents)},
-                        {QStringLiteral("child"), rowsOf(QStringLiteral("child"), relations.children)}});
+                        {QStringLiteral("parent"), memberRows(QStringLiteral("parent"), relations.parents)},
+                        {QStringLiteral("child"), memberRows(QStringLiteral("child"), relations.children)}});
         writeDataClassProperties(file, table, columns, ctx.in.ps);
-        writeRelationProperties(file, ctx.fk_rows, table, relations);
+        writeRelationProperties(file, ctx.fk_rows, relations);
         writeConstructors(file, columns);
         ctx.host.yield();
     });

@@ -1,6 +1,8 @@
 #include "generators/dataclasses/fk_work_list.h"
 
+#include "generators/common/member_names.h"
 #include "generators/common/parent_key_columns.h"
+#include "generators/common/vb_names.h"
 
 #include <QSet>
 #include <algorithm>
@@ -17,57 +19,71 @@ void offer(QStringList& list, const QString& name)
         list.append(name);
 }
 
-// The column pairs from one chosen child table to one parent, as the catalogue gave them.
-struct KeyPairs {
-    QString child, parent;
-    QList<ForeignKeyRow> rows;
-};
-
-// Whether the pairs belong to more than one key: a parent column reached from two child
-// columns, or two pairs that each open a key. The pairs of one composite key do neither.
-bool severalKeys(const QList<ForeignKeyRow>& rows, QStringList* childColumns)
+// The keys between `table` and each of `others`, in the order of `others`: each table's
+// keys by their child columns, then their names.
+QList<KeyRelation> keysWith(const FkWorkList& rows, const QString& table, const QStringList& others,
+                            bool asChild)
 {
-    QHash<QString, QString> childOfParentColumn;
-    QSet<QString> keyStarts;
-    bool several = false;
-    for (const ForeignKeyRow& row : rows) {
-        if (!childColumns->contains(row.fkColumn))
-            childColumns->append(row.fkColumn);
-        const auto seen = childOfParentColumn.constFind(row.pkColumn);
-        if (seen != childOfParentColumn.cend() && *seen != row.fkColumn)
-            several = true;
-        childOfParentColumn.insert(row.pkColumn, row.fkColumn);
-        if (row.ordinal == 1)
-            keyStarts.insert(row.fkColumn);
+    QList<KeyRelation> keys;
+    for (const QString& other : others) {
+        QList<KeyRelation> ofOther;
+        const QList<int> entries = asChild ? rows.entriesWithChild(table) : rows.entriesWithParent(table);
+        for (const int j : entries) {
+            if ((asChild ? rows.pk_table.at(j) : rows.pf_table.at(j)) != other)
+                continue;
+            auto key = std::find_if(ofOther.begin(), ofOther.end(), [&](const KeyRelation& k) {
+                return rows.key.at(k.entries.first()) == rows.key.at(j);
+            });
+            if (key == ofOther.end()) {
+                const QString& id = rows.key.at(j);
+                key = ofOther.insert(ofOther.end(), {other, {}, id.section(QChar(0x1f), 2), {}, {}});
+            }
+            if (!key->fkColumns.contains(rows.pf_col.at(j)))
+                key->fkColumns.append(rows.pf_col.at(j));
+            key->entries.append(j);
+        }
+        std::stable_sort(ofOther.begin(), ofOther.end(), [](const KeyRelation& a, const KeyRelation& b) {
+            if (a.fkColumns != b.fkColumns)
+                return a.fkColumns < b.fkColumns;
+            return a.keyName < b.keyName;
+        });
+        keys += ofOther;
     }
-    return several || keyStarts.size() > 1;
+    return keys;
 }
 
-// A child with several keys to one parent gets one join and one parent property for all
-// of them: the join requires every column to match at once, and the property copies each
-// child column into the same parent key.
-void reportSeveralKeys(RunContext& ctx, const QList<KeyPairs>& pairs)
+// Names the keys apart from the names `names` holds, in an order of their own: by the
+// name they would take, their child columns and their key's name.
+void nameApart(MemberNames& names, QList<KeyRelation*> keys,
+               const std::function<QString(const KeyRelation&)>& wanted)
 {
-    const bool joins = ctx.in.gcfk && (ctx.in.gn[0] || ctx.in.gn[1] || ctx.in.gn[2]);
-    if (!joins && !ctx.in.gn[2])
-        return;
-    const QStringList written = ctx.chosenTables();
-    for (const KeyPairs& pair : pairs) {
-        QStringList columns;
-        // Without joins only the parent property copies the keys, and it is written for a
-        // chosen parent alone.
-        if (!joins && !written.contains(pair.parent))
-            continue;
-        if (pair.child == pair.parent || !severalKeys(pair.rows, &columns))
-            continue;
-        ctx.problem(QStringLiteral("%1: several foreign keys lead to %2 (%3); its generated code treats them "
-                                   "as one key, so its join to %2 requires all of these columns to match "
-                                   "at once and its %2 property copies them into the same parent key")
-                        .arg(pair.child, pair.parent, columns.join(QStringLiteral(", "))));
-    }
+    std::stable_sort(keys.begin(), keys.end(), [&](const KeyRelation* a, const KeyRelation* b) {
+        const QString x = vbIdentifier(wanted(*a)).toCaseFolded(),
+                      y = vbIdentifier(wanted(*b)).toCaseFolded();
+        if (x != y)
+            return x < y;
+        if (a->fkColumns != b->fkColumns)
+            return a->fkColumns < b->fkColumns;
+        return a->keyName < b->keyName;
+    });
+    for (KeyRelation* key : keys)
+        key->member = names.add(wanted(*key), key->fkColumns);
 }
 
 } // namespace
+
+QString ForeignKeyIds::of(const ForeignKeyRow& row)
+{
+    QString key = row.name;
+    if (key.isEmpty()) {
+        auto& [last, seen] = unnamed_[row.fkTable + QChar(0x1f) + row.pkTable];
+        if (seen == 0 || (row.ordinal > 0 && row.ordinal <= last))
+            ++seen;
+        last = row.ordinal;
+        key = QStringLiteral("#%1").arg(seen);
+    }
+    return row.fkTable + QChar(0x1f) + row.pkTable + QChar(0x1f) + key;
+}
 
 void scanForeignKeys(RunContext& ctx)
 {
@@ -83,7 +99,7 @@ void scanForeignKeys(RunContext& ctx)
     for (const QString& table : ctx.chosenTables())
         ++timesChosen[table];
     ParentKeyColumns parentColumns(ctx.catalogue);
-    QList<KeyPairs> pairs;
+    ForeignKeyIds ids;
 
     for (const ForeignKeyRow& row : keys.rows) {
         if (!ctx.readsTableIn(row.pkTable, row.pkSchema, ctx.in.schema_filter) ||
@@ -102,33 +118,30 @@ void scanForeignKeys(RunContext& ctx)
                                  row.pkTable.isEmpty() ? QStringLiteral("?") : row.pkTable));
             continue;
         }
-        for (int c = 0; c < copies; ++c)
-            ctx.fk_rows.append(row.pkTable, parentColumn, row.fkTable, row.fkColumn);
-        if (timesChosen.contains(row.fkTable)) {
-            auto pair = std::find_if(pairs.begin(), pairs.end(), [&row](const KeyPairs& p) {
-                return p.child == row.fkTable && p.parent == row.pkTable;
-            });
-            if (pair == pairs.end())
-                pair = pairs.insert(pairs.end(), {row.fkTable, row.pkTable, {}});
-            ForeignKeyRow filled = row;
-            filled.pkColumn = parentColumn;
-            pair->rows.append(filled);
+        // A class without columns has none to join on, and none to be joined to.
+        if (ctx.unreadableTables.contains(row.fkTable) || ctx.unreadableTables.contains(row.pkTable)) {
+            ctx.problem(
+                QStringLiteral("%1: its columns could not be read, so no relation or join leads to or "
+                               "from it")
+                    .arg(ctx.unreadableTables.contains(row.fkTable) ? row.fkTable : row.pkTable));
+            continue;
         }
+        const QString key = ids.of(row);
+        for (int c = 0; c < copies; ++c)
+            ctx.fk_rows.append(row.pkTable, parentColumn, row.fkTable, row.fkColumn, key);
     }
-    reportSeveralKeys(ctx, pairs);
 }
 
-void reportMutualReferences(RunContext& ctx)
+void reportRenamedMembers(RunContext& ctx, const QString& table, const KeyRelations& keys)
 {
-    if (!ctx.in.gn[2])
-        return;
-    for (const QString& table : ctx.chosenTables()) {
-        const Relations relations = dataClassRelations(ctx, table);
-        for (const QString& other : relations.parents) {
-            if (relations.children.contains(other))
-                ctx.problem(QStringLiteral("%1: %2 is both its parent and its child; its data class declares "
-                                           "the member %2 twice and will not compile")
-                                .arg(table, other));
+    for (const QList<KeyRelation>* list : {&keys.parents, &keys.children}) {
+        for (const KeyRelation& key : *list) {
+            if (key.member != vbIdentifier(key.other))
+                ctx.problem(
+                    QStringLiteral("%1: the %2 %3 by %4 is the member %5 of its data class")
+                        .arg(table,
+                             list == &keys.parents ? QStringLiteral("parent") : QStringLiteral("child"),
+                             key.other, key.fkColumns.join(QStringLiteral(", ")), key.member));
         }
     }
 }
@@ -159,6 +172,40 @@ Relations dataClassRelations(const RunContext& ctx, const QString& table)
     relations.children.removeIf(notWritten);
     relations.linked = !relations.parents.isEmpty() || !relations.children.isEmpty();
     return relations;
+}
+
+KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Relations& relations,
+                          const QList<platform::ado::Field>& columns)
+{
+    KeyRelations keys;
+    keys.parents = keysWith(rows, table, relations.parents, /*asChild=*/true);
+    keys.children = keysWith(rows, table, relations.children, /*asChild=*/false);
+    keys.linked = relations.linked;
+    MemberNames names;
+    names.reserve(fixedMembers());
+    names.reserve(columnMembers(columns));
+    const auto other = [](const KeyRelation& key) { return key.other; };
+    QList<KeyRelation*> parents, children;
+    for (KeyRelation& key : keys.parents)
+        parents.append(&key);
+    for (KeyRelation& key : keys.children)
+        children.append(&key);
+    nameApart(names, parents, other);
+    nameApart(names, children, other);
+    return keys;
+}
+
+QList<KeyRelation> joinKeys(const FkWorkList& rows, const QString& child, const QStringList& parents)
+{
+    QList<KeyRelation> keys = keysWith(rows, child, parents, /*asChild=*/true);
+    MemberNames names;
+    QList<KeyRelation*> all;
+    for (KeyRelation& key : keys)
+        all.append(&key);
+    nameApart(names, all, [&child](const KeyRelation& key) {
+        return vbIdentifier(child) + QLatin1Char('_') + vbIdentifier(key.other);
+    });
+    return keys;
 }
 
 } // namespace generators::dataclasses

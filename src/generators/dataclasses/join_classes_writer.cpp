@@ -9,16 +9,18 @@ namespace generators::dataclasses
 namespace
 {
 
-const LineTable kJoinClass{
-    u"join class", {u"child", u"parent", u"column", u"type"}, {u"child column", u"parent column"}, uR"(
-Public Class <child>_<parent>
+const LineTable kJoinClass{u"join class",
+                           {u"join", u"child", u"parent", u"column", u"type"},
+                           {u"child column", u"parent column"},
+                           uR"(
+Public Class <join>
 [child column]    Private z_<child>_<column> As <type>
 [parent column]    Private z_<parent>_<column> As <type>
-    Public Structure IsDirty_<child>_<parent>
+    Public Structure IsDirty_<join>
 [child column]        Public <child>_<column> As Boolean
 [parent column]        Public <parent>_<column> As Boolean
     End Structure
-    Private z_bool as IsDirty_<child>_<parent>
+    Private z_bool as IsDirty_<join>
 )"};
 
 // Written once per column; <owner> is the child for the child's columns and the parent
@@ -35,8 +37,8 @@ const LineTable kJoinProperty{u"join property", {u"owner", u"column", u"type"}, 
     End Property
 )"};
 
-const LineTable kJoinClassEnd{u"join class end", {u"child", u"parent"}, {}, uR"(
-    Public ReadOnly Property IsDirty() As IsDirty_<child>_<parent>
+const LineTable kJoinClassEnd{u"join class end", {u"join", u"child", u"parent"}, {}, uR"(
+    Public ReadOnly Property IsDirty() As IsDirty_<join>
         Get
             Return z_bool
         End Get
@@ -57,7 +59,8 @@ void writeJoinProperties(ModuleFile& file, const QString& owner, const QList<pla
 void writeJoinClasses(RunContext& ctx, ModuleFile& file)
 {
     forEachJoin(ctx, file, /*withRowLimit=*/false, [&](const JoinPair& join) {
-        const Placeholders names{{QStringLiteral("child"), join.child},
+        const Placeholders names{{QStringLiteral("join"), join.name},
+                                 {QStringLiteral("child"), join.child},
                                  {QStringLiteral("parent"), join.parent}};
         writeLineTable(file, kJoinClass, names,
                        {{QStringLiteral("child column"), columnRows(join.childColumns)},

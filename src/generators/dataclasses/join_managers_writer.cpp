@@ -4,7 +4,6 @@
 #include "generators/common/dal_reader.h"
 #include "generators/common/value_reads.h"
 #include "generators/dataclasses/join_pass.h"
-#include "generators/dataclasses/net_type.h"
 
 namespace generators::dataclasses
 {
@@ -14,44 +13,46 @@ namespace
 
 // Get reads the columns of the join's own column queries; List reads those of a second
 // pair of column queries.
-const LineTable kJoinGet{
-    u"join manager get", {u"child", u"parent", u"column", u"read"}, {u"child column", u"parent column"}, uR"(
-Public Module <child>_<parent>Manager
-    Public Function Get<child>_<parent>(ByVal z_<child>_<parent> as <child>_<parent>) As <child>_<parent>
-        dim y_<child>_<parent> as New <child>_<parent>()
+const LineTable kJoinGet{u"join manager get",
+                         {u"join", u"child", u"parent", u"column", u"read"},
+                         {u"child column", u"parent column"},
+                         uR"(
+Public Module <join>Manager
+    Public Function Get<join>(ByVal z_<join> as <join>) As <join>
+        dim y_<join> as New <join>()
         Dim rdr As IDataReader
         Try
-            rdr = DAL.Get<child>_<parent>Reader(z_<child>_<parent>)
+            rdr = DAL.Get<join>Reader(z_<join>)
             If rdr.Read() then
-[child column]                If Not IsDBNull(rdr(<dq>A_<column><dq>)) Then y_<child>_<parent>.<child>_<column>=<read>
-[parent column]                If Not IsDBNull(rdr(<dq>B_<column><dq>)) Then y_<child>_<parent>.<parent>_<column>=<read>
+[child column]                If Not IsDBNull(rdr(<dq>A_<column:text><dq>)) Then y_<join>.<child>_<column>=<read>
+[parent column]                If Not IsDBNull(rdr(<dq>B_<column:text><dq>)) Then y_<join>.<parent>_<column>=<read>
             Else
                 'Throw New ApplicationException(<dq>No record found<dq>)
             End If
 )"};
 
-const LineTable kJoinGetReturn{u"join manager get return", {u"child", u"parent"}, {}, uR"(
-        Return y_<child>_<parent>
+const LineTable kJoinGetReturn{u"join manager get return", {u"join", u"child", u"parent"}, {}, uR"(
+        Return y_<join>
     End Function
 
 )"};
 
 const LineTable kJoinList{u"join manager list",
-                          {u"child", u"parent", u"column", u"read"},
+                          {u"join", u"child", u"parent", u"column", u"read"},
                           {u"listed child column", u"listed parent column"},
                           uR"(
 
-    Public Function List<child>_<parent>(ByVal z_<child>_<parent> as <child>_<parent>) As ArrayList
+    Public Function List<join>(ByVal z_<join> as <join>) As ArrayList
         dim liste as New ArrayList()
         Dim rdr As IDataReader
-        dim y_<child>_<parent> as <child>_<parent>
+        dim y_<join> as <join>
         Try
-            rdr = DAL.Get<child>_<parent>Reader(z_<child>_<parent>)
+            rdr = DAL.Get<join>Reader(z_<join>)
             While (rdr.Read())
-                y_<child>_<parent> = New <child>_<parent>()
-[listed child column]                If Not IsDBNull(rdr(<dq>A_<column><dq>)) Then y_<child>_<parent>.<child>_<column>=<read>
-[listed parent column]                If Not IsDBNull(rdr(<dq>B_<column><dq>)) Then y_<child>_<parent>.<parent>_<column>=<read>
-                liste.Add (y_<child>_<parent>)
+                y_<join> = New <join>()
+[listed child column]                If Not IsDBNull(rdr(<dq>A_<column:text><dq>)) Then y_<join>.<child>_<column>=<read>
+[listed parent column]                If Not IsDBNull(rdr(<dq>B_<column:text><dq>)) Then y_<join>.<parent>_<column>=<read>
+                liste.Add (y_<join>)
             End While
 )"};
 
@@ -72,7 +73,8 @@ void writeJoinManagers(RunContext& ctx, ModuleFile& file)
             discoverColumns(ctx, DataControlId::data3, join.child, /*withRowLimit=*/true);
         const auto listedParentColumns =
             discoverColumns(ctx, DataControlId::data4, join.parent, /*withRowLimit=*/true);
-        const Placeholders values{{QStringLiteral("child"), join.child},
+        const Placeholders values{{QStringLiteral("join"), join.name},
+                                  {QStringLiteral("child"), join.child},
                                   {QStringLiteral("parent"), join.parent}};
         writeReaderUse(
             file, kJoinGet, kJoinGetReturn, values,

@@ -13,8 +13,9 @@ void forEachJoin(RunContext& ctx, ModuleFile& file, bool withRowLimit,
         const Relations relations = relationsOf(ctx.fk_rows, child, /*withChildren=*/false);
         if (relations.linked)
             writeLineTable(file, kJoinSectionHead, {});
-        for (const QString& parent : relations.parents) {
-            JoinPair join{child, parent, {}, {}};
+        for (const KeyRelation& key : joinKeys(ctx.fk_rows, child, relations.parents)) {
+            const QString& parent = key.other;
+            JoinPair join{child, parent, key.member, key.entries, {}, {}};
             join.childColumns = discoverColumns(ctx, DataControlId::data3, child, withRowLimit);
             join.parentColumns = discoverColumns(ctx, DataControlId::data4, parent, withRowLimit);
             writeJoin(join);

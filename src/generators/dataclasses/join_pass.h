@@ -15,16 +15,18 @@ inline const LineTable kJoinSectionHead{u"join section head", {}, {}, uR"(
     'Foreign Keys - Join Classes
 )"};
 
-// One child table and one of its parents, with the columns discovered for each.
+// One foreign key from a child table to one of its parents, with the name of its join
+// class, the key's work-list entries and the columns discovered for each table.
 struct JoinPair {
-    QString child, parent;
+    QString child, parent, name;
+    QList<int> keyEntries;
     QList<platform::ado::Field> childColumns, parentColumns;
 };
 
 // Walks the chosen tables as forEachChosenTable does (one progress step and a yield per
 // table, parents or not). A child with parents gets the section head; then, per parent,
 // the child's columns are discovered through data3 and the parent's through data4 (with
-// row_limit when asked) and the pair goes to `writeJoin`.
+// row_limit when asked) and the pair goes to `writeJoin`, once per key to that parent.
 void forEachJoin(RunContext& ctx, ModuleFile& file, bool withRowLimit,
                  const std::function<void(const JoinPair& join)>& writeJoin);
 

@@ -38,11 +38,11 @@ const LineTable kTableReader{u"package access reader", {u"table", u"net_prefix",
         Dim cnx As <net_prefix>Connection = Get_Connection()
         Dim cmd As New <net_prefix>Command()
         cmd.Connection = Cnx
-        cmd.CommandText = <dq><table>_PKG.Get_Rows<dq>
+        cmd.CommandText = <dq><table:ora>_PKG.Get_Rows<dq>
         cmd.CommandType = CommandType.StoredProcedure
         cmd.Parameters.Add(New OracleParameter(<dq>z_CURSOR<dq>, OracleClient.OracleType.Cursor)).Direction = ParameterDirection.Output
         If z_<table>.IsDirty.rowid then cmd.Parameters.Add(<dq>z_rowid<dq>, z_<table>.rowid)
-[column]        If z_<table>.IsDirty.<column> then cmd.Parameters.Add(<dq>z_<column><dq>, z_<table>.<column>)
+[column]        If z_<table>.IsDirty.<column> then cmd.Parameters.Add(<dq>z_<column:ora><dq>, z_<table>.<column>)
 )"};
 
 // Update<table>, Insert<table> and Del<table>: <method> and <procedure> name the member
@@ -56,10 +56,10 @@ const LineTable kTableWriter{u"package access writer",
         Dim cnx As <net_prefix>Connection = Get_Connection()
         Dim cmd As New <net_prefix>Command()
         cmd.Connection = Cnx
-        cmd.CommandText = <dq><table>_PKG.<procedure><dq>
+        cmd.CommandText = <dq><table:ora>_PKG.<procedure><dq>
         cmd.CommandType = CommandType.StoredProcedure
 [ps]        If z_<table>.IsDirty.rowid then cmd.Parameters.Add(<dq>z_rowid<dq>, z_<table>.rowid)
-[column]        If z_<table>.IsDirty.<column> then cmd.Parameters.Add(<dq>z_<column><dq>, z_<table>.<column>)
+[column]        If z_<table>.IsDirty.<column> then cmd.Parameters.Add(<dq>z_<column:ora><dq>, z_<table>.<column>)
 )"};
 
 Placeholders moduleValues(const RunInputs& in)

@@ -19,10 +19,10 @@ PROCEDURE Get_Rows(z_CURSOR IN OUT MY_CURSOR,
     BEGIN
              OPEN y_CURSOR FOR
              SELECT rowid,
-[column]             <column><comma>
-             from <table>
+[column]             <column:sql><comma>
+             from <table:sql>
         WHERE (z_Rowid = Rowid OR z_Rowid IS NULL)        
-[column]        AND (z_<column>=<column> OR z_<column> IS NULL)
+[column]        AND (z_<column>=<column:sql> OR z_<column> IS NULL)
 ;
         z_CURSOR := y_CURSOR;
     exception when others then
@@ -39,12 +39,12 @@ const LineTable kInsertRow{u"package body insert row",
 PROCEDURE Insert_Row(z_Rowid IN OUT VARCHAR2,
 [column]        z_<column> <type> DEFAULT NULL<comma>
 ) IS
-   CURSOR C IS SELECT rowid FROM <table>
-[key]<key_joiner><key_column>=z_<key_column>
+   CURSOR C IS SELECT rowid FROM <table:sql>
+[key]<key_joiner><key_column:sql>=z_<key_column>
 ;
 Begin
-  INSERT INTO <table>(
-[column]        <column><comma>
+  INSERT INTO <table:sql>(
+[column]        <column:sql><comma>
          ) VALUES (
 [column]        z_<column><comma>
   );
@@ -65,9 +65,9 @@ PROCEDURE Update_Row(z_Rowid IN OUT VARCHAR2,
 [column]        z_<column> <type> DEFAULT NULL<comma>
 ) IS
 BEGIN
-  Update <table>
+  Update <table:sql>
   SET
-[column]        <column> = decode(z_<column>, null, <column>, z_<column>)<comma>
+[column]        <column:sql> = decode(z_<column>, null, <column:sql>, z_<column>)<comma>
   WHERE rowid = z_rowid;
   if (SQL%NOTFOUND) then
     RAISE NO_DATA_FOUND;
@@ -80,7 +80,7 @@ END Update_Row;
 const LineTable kDeleteRowAndEnd{u"package body delete row", {u"table"}, {}, uR"(
 PROCEDURE Delete_Row(z_Rowid VARCHAR2) IS
 BEGIN
-  DELETE FROM <table>
+  DELETE FROM <table:sql>
   WHERE  rowid = z_Rowid;
 
   if (SQL%NOTFOUND) then

@@ -2,7 +2,9 @@
 
 #include "generators/common/column_discovery.h"
 #include "generators/common/dal_command.h"
+#include "generators/common/member_names.h"
 #include "generators/common/sql_literal.h"
+#include "generators/common/vb_names.h"
 
 #include <optional>
 
@@ -59,9 +61,9 @@ const LineTable kSelection{
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-[read]        z_sql = "select * from <table>"
-[!read]        z_sql = "Delete from <table>"
-[filter]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column>=<match>: z_sep = " and "
+[read]        z_sql = "select * from <table:sql>"
+[!read]        z_sql = "Delete from <table:sql>"
+[filter]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>=<match>: z_sep = " and "
         if not z_<table>.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_<table>.WhereClause
         End If 
@@ -78,10 +80,10 @@ const LineTable kUpdate{u"data access update",
         Dim z_sep As String
         Dim z_sql As String
         z_sep = ""
-        z_sql = "update <table> set "
-[column]        If update_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column>=<set>: z_sep = ", "
+        z_sql = "update <table:sql> set "
+[column]        If update_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>=<set>: z_sep = ", "
         z_sep = " where "
-[filter]            If where_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column>=<match>: z_sep = " and "
+[filter]            If where_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>=<match>: z_sep = " and "
         if not where_<table>.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_<table>.WhereClause
         End If 
@@ -95,8 +97,8 @@ const LineTable kInsert{
         Dim z_sep As String
         Dim z_sql As String
         z_sep = ""
-        z_sql = "insert into <table>("
-[column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column>": z_sep = ", "
+        z_sql = "insert into <table:sql>("
+[column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>": z_sep = ", "
         z_sql = z_sql & ") select "
             z_sep = ""
 [column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & <literal>: z_sep = ", "
@@ -114,17 +116,22 @@ struct MemberColumns {
 MemberColumns memberColumns(RunContext& ctx, const QString& table, bool withRowLimit, const QString& match)
 {
     const LiteralSyntax syntax = ctx.catalogue.literalSyntax();
+    const QList<platform::ado::Field> fields =
+        discoverColumns(ctx, DataControlId::data3, table, withRowLimit);
+    // The rows name each column's member as every writer does; the literals read it.
+    RowSet named = fieldRows(fields, [](int) { return QString(); });
+    const QStringList members = columnMembers(fields);
     MemberColumns rows;
-    for (const platform::ado::Field& field :
-         discoverColumns(ctx, DataControlId::data3, table, withRowLimit)) {
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        const platform::ado::Field& field = fields.at(k);
         const auto property = [&](const QString& object) {
-            return object + table + QLatin1Char('.') + field.name;
+            return object + vbIdentifier(table) + QLatin1Char('.') + members.at(k);
         };
-        Placeholders row{
-            {QStringLiteral("column"), field.name},
-            {QStringLiteral("set"), sqlSetTail(field.type, property(QStringLiteral("update_")), syntax)},
-            {QStringLiteral("literal"), sqlLiteral(field.type, property(QStringLiteral("z_")), syntax)},
-            {QStringLiteral("match"), sqlMatchTail(field.type, property(match), syntax)}};
+        Placeholders row = named.at(k);
+        row.append(
+            {{QStringLiteral("set"), sqlSetTail(field.type, property(QStringLiteral("update_")), syntax)},
+             {QStringLiteral("literal"), sqlLiteral(field.type, property(QStringLiteral("z_")), syntax)},
+             {QStringLiteral("match"), sqlMatchTail(field.type, property(match), syntax)}});
         if (!isBinaryType(field.type))
             rows.filters.append(row);
         rows.columns.append(row);

@@ -52,7 +52,7 @@ const LineTable kGet{u"data manager get", {u"table", u"column", u"read"}, {u"ps"
             rdr = DAL.Get<table>Reader(z_<table>)
             If rdr.Read() then
 [ps]                y_<table>.rowid=rdr("rowid")
-[column]                If Not IsDBNull(rdr("<column>")) Then y_<table>.<column>=<read>
+[column]                If Not IsDBNull(rdr("<column:text>")) Then y_<table>.<column>=<read>
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -94,7 +94,7 @@ const LineTable kSaveByKey{u"data manager save by key", {u"table", u"column"}, {
         y_<table> = New <table>
 [key]        y_<table>.<column> = update_<table>.<column>
 [keyed]        Save<table> (update_<table>, y_<table>)
-[!keyed]        Throw New System.InvalidOperationException("<table> has no primary key")
+[!keyed]        Throw New System.InvalidOperationException("<table:text> has no primary key")
     End Sub
 
 )"};
@@ -116,7 +116,7 @@ const LineTable kList{u"data manager list", {u"table", u"column", u"read"}, {u"p
             While (rdr.Read())
                 y_<table> = New <table>()
 [ps]                y_<table>.rowid=rdr("rowid")
-[column]                If Not IsDBNull(rdr("<column>")) Then y_<table>.<column>=<read>
+[column]                If Not IsDBNull(rdr("<column:text>")) Then y_<table>.<column>=<read>
                 liste.Add (y_<table>)
             End While
 )"};

@@ -45,8 +45,8 @@ const LineTable kRowToTextBox{u"edit page handlers row to text box", {u"column",
     Txt<column>.text = z_<table>.<column>
 )~"};
 
-const LineTable kChildRows{u"edit page handlers child rows", {u"child", u"table"}, {}, uR"~(
-    Dtg<child>.DataSource = z_<table>.<child>
+const LineTable kChildRows{u"edit page handlers child rows", {u"child", u"table", u"member"}, {}, uR"~(
+    Dtg<child>.DataSource = z_<table>.<member>
     Dtg<child>.DataBind()
 )~"};
 
@@ -76,7 +76,7 @@ const LineTable kSaveCall{u"edit page handlers save call", {u"table"}, {}, uR"~(
 // Without key columns the criteria object is empty: saving would update every row of the
 // table and deleting would delete them all, so the two buttons refuse instead.
 const LineTable kNoKeyRefusal{u"edit page handlers no key refusal", {u"table"}, {}, uR"~(
-    Throw New System.InvalidOperationException("<table> has no primary key")
+    Throw New System.InvalidOperationException("<table:text> has no primary key")
 )~"};
 
 const LineTable kButtonHandlerEnd{u"edit page handlers button handler end", {}, {}, uR"~(
@@ -107,7 +107,7 @@ const LineTable kSelectStart{u"edit page handlers select start", {u"table"}, {},
 // The row is taken by its position in the grid, so the list is read in the grid's order:
 // initpage binds the grid ordered by the last key column.
 const LineTable kSelectOrder{u"edit page handlers select order", {u"table", u"column"}, {}, uR"~(
-    z_<table>.OrderClause = "<column>"
+    z_<table>.OrderClause = "<column:sql>"
 )~"};
 
 const LineTable kSelectRow{u"edit page handlers select row", {u"table"}, {}, uR"~(
@@ -169,6 +169,7 @@ void writeKeyHandlers(ModuleFile& code, const EditPageNames& names, const EditPa
         for (const ChildEntry& child : lists.children) {
             Placeholders childValues = names.placeholders();
             childValues.append({QStringLiteral("child"), child.table});
+            childValues.append({QStringLiteral("member"), child.member});
             writeLineTable(code, kChildRows, childValues);
         }
         writeLineTable(code, kHandlerEnd, {});

@@ -1,5 +1,7 @@
 #include "generators/web/edit_page_code_setup.h"
 
+#include "generators/common/vb_names.h"
+
 namespace generators::web
 {
 
@@ -13,7 +15,7 @@ Imports Common.Data
 )~"};
 
 const LineTable kImportsOfProject{u"edit page setup imports of project", {u"project"}, {}, uR"~(
-Imports <project>.Common.Data
+Imports <project:id>.Common.Data
 )~"};
 
 const LineTable kClassHead{u"edit page setup class head", {u"table"}, {}, uR"~(
@@ -57,7 +59,7 @@ const LineTable kParentCriteria{u"edit page setup parent criteria", {u"parent"},
 // both its texts and its values.
 const LineTable kDropDownBinding{
     u"edit page setup drop down binding", {u"control", u"source", u"field"}, {}, uR"~(
-    z_<source>.OrderClause = "<field>"
+    z_<source>.OrderClause = "<field:sql>"
     <control>.DataSource = List<source>(z_<source>)
     <control>.DataTextField = "<field>"
     <control>.DataValueField = "<field>"
@@ -102,7 +104,7 @@ const ControlKind& kindOf(DeclaredControl control)
 
 QString controlName(DeclaredControl control, const QString& name)
 {
-    return QString::fromLatin1(kindOf(control).prefix) + name;
+    return QString::fromLatin1(kindOf(control).prefix) + vbIdentifier(name);
 }
 
 void writeDropDownBinding(ModuleFile& code, const QString& control, const QString& source,

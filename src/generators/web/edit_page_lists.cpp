@@ -1,6 +1,7 @@
 #include "generators/web/edit_page_lists.h"
 
 #include "generators/common/parent_key_columns.h"
+#include "generators/dataclasses/fk_work_list.h"
 
 #include <algorithm>
 
@@ -85,6 +86,7 @@ EditPageLists scanForeignKeys(RunContext& ctx, const QString& table, ForeignKeyR
         ctx.problem(QStringLiteral("The foreign keys could not be read (%1)").arg(rows.error));
         return lists;
     }
+    dataclasses::ForeignKeyIds ids;
     // Rows that name the table neither as child nor as parent add nothing.
     for (const qsizetype at : byTable.rowsOf(rows, table)) {
         const ForeignKeyRow& row = rows.rows.at(at);
@@ -92,6 +94,8 @@ EditPageLists scanForeignKeys(RunContext& ctx, const QString& table, ForeignKeyR
         if (!ctx.readsTableIn(row.fkTable, row.fkSchema, QString()) ||
             !ctx.readsTableIn(row.pkTable, row.pkSchema, QString()))
             continue;
+        if (!row.fkTable.isEmpty() && !row.pkTable.isEmpty())
+            lists.keys.append(row.pkTable, parentColumns.of(row), row.fkTable, row.fkColumn, ids.of(row));
         if (row.fkTable == table && lists.foreignKeys.size() < kMaxListEntries) {
             lists.foreignKeys.append({row.fkColumn, row.pkTable, parentColumns.of(row), false});
             // The parent list ends at its first empty entry, so an empty name is never kept.
@@ -108,10 +112,27 @@ EditPageLists scanForeignKeys(RunContext& ctx, const QString& table, ForeignKeyR
                 std::any_of(lists.children.cbegin(), lists.children.cend(),
                             [&](const ChildEntry& child) { return child.table == row.fkTable; });
             if (!known)
-                lists.children.append({row.fkTable, parentColumns.of(row), row.fkColumn});
+                lists.children.append({row.fkTable, row.fkTable, parentColumns.of(row), row.fkColumn});
         }
     }
     return lists;
+}
+
+void nameChildMembers(EditPageLists& lists, const QString& table, const QStringList& columns)
+{
+    QList<platform::ado::Field> fields;
+    for (const QString& column : columns)
+        fields.append({column, 0});
+    const dataclasses::KeyRelations keys = dataclasses::keyRelations(
+        lists.keys, table, dataclasses::relationsOf(lists.keys, table, /*withChildren=*/true), fields);
+    for (ChildEntry& child : lists.children) {
+        for (const dataclasses::KeyRelation& key : keys.children) {
+            if (key.other == child.table) {
+                child.member = key.member;
+                break;
+            }
+        }
+    }
 }
 
 } // namespace generators::web

@@ -27,6 +27,7 @@ struct ForeignKeyEntry {
 
 // The first foreign-key row recorded for a table that references the page table.
 struct ChildEntry {
+    QString member;    // the data class's member for the child's rows (see childMembers)
     QString table;     // child_tables
     QString keyColumn; // child_key_cols: the page table's referenced column
     QString fkColumn;  // child_fk_cols: the child's referencing column
@@ -37,6 +38,7 @@ struct EditPageLists {
     QStringList parentTables;   // distinct parents but the table itself, first seen first
     QList<ChildEntry> children; // distinct referencing tables but the table itself
     QStringList pkColumns;      // pk_cols, filled by the second primary-key read
+    FkWorkList keys;            // every key pair of the table, as the data classes read them
 
     // The foreign-key entries the passes over fk_cols visit: an entry with an empty
     // column ends them.
@@ -76,5 +78,10 @@ private:
 // Pages of one run may share `byTable`.
 EditPageLists scanForeignKeys(RunContext& ctx, const QString& table, ForeignKeyRowsByTable& byTable);
 EditPageLists scanForeignKeys(RunContext& ctx, const QString& table);
+
+// Gives each child entry the member that lists its rows in the table's data class, named
+// as the data classes name it beside the table's `columns`: of several keys from one
+// child, the first in their order (its child columns, then its name).
+void nameChildMembers(EditPageLists& lists, const QString& table, const QStringList& columns);
 
 } // namespace generators::web

@@ -14,7 +14,7 @@ namespace
 // designer's target schema.
 const LineTable kPageHead{
     u"edit page markup page head", {u"codefile", u"project", u"table", u"tablebox", u"schema"}, {}, uR"~(
-<%@ Page Language="vb" AutoEventWireup="false" Codebehind="<codefile>" Inherits="<project>.edit_<table>"%>
+<%@ Page Language="vb" AutoEventWireup="false" Codebehind="<codefile>" Inherits="<project:id>.edit_<table>"%>
 <!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">
 <HTML>
     <HEAD>
@@ -34,7 +34,7 @@ const LineTable kPageHead{
 
 // Every key and form row closes its own row and opens one more, left empty.
 const LineTable kKeyRow{u"edit page markup key row", {u"column"}, {}, uR"~(
-                    <TR><TH><column></TH><TD><asp:dropdownlist id="Ddl<column>" runat="server" AutoPostBack="True"></asp:dropdownlist></TD></TR><TR>
+                    <TR><TH><column:text></TH><TD><asp:dropdownlist id="Ddl<column>" runat="server" AutoPostBack="True"></asp:dropdownlist></TD></TR><TR>
 )~"};
 
 const LineTable kFormStart{u"edit page markup form start", {u"tablebox"}, {}, uR"~(
@@ -46,11 +46,11 @@ const LineTable kFormStart{u"edit page markup form start", {u"tablebox"}, {}, uR
 )~"};
 
 const LineTable kFormRow{u"edit page markup form row", {u"column"}, {}, uR"~(
-                    <TR><TH><column></TH><TD><asp:TextBox id="Txt<column>" runat="server"></asp:TextBox></TD><TD></TD></TR><TR>
+                    <TR><TH><column:text></TH><TD><asp:TextBox id="Txt<column>" runat="server"></asp:TextBox></TD><TD></TD></TR><TR>
 )~"};
 
 const LineTable kFormRowWithLookup{u"edit page markup form row with lookup", {u"column"}, {}, uR"~(
-                    <TR><TH><column></TH><TD><asp:TextBox id="Txt<column>" runat="server"></asp:TextBox></TD><TD><asp:dropdownlist id="Ddl_f_<column>" runat="server" AutoPostBack="True"></asp:dropdownlist></TD></TR><TR>
+                    <TR><TH><column:text></TH><TD><asp:TextBox id="Txt<column>" runat="server"></asp:TextBox></TD><TD><asp:dropdownlist id="Ddl_f_<column>" runat="server" AutoPostBack="True"></asp:dropdownlist></TD></TR><TR>
 )~"};
 
 const LineTable kButtons{u"edit page markup buttons", {u"tablebox"}, {}, uR"~(
@@ -88,7 +88,7 @@ const LineTable kGridStart{u"edit page markup grid start", {u"grid"}, {}, uR"~(
 )~"};
 
 const LineTable kBoundColumn{u"edit page markup bound column", {u"column"}, {}, uR"~(
-                        <asp:BoundColumn DataField="<column>" HeaderText="<column>"></asp:BoundColumn>
+                        <asp:BoundColumn DataField="<column>" HeaderText="<column:text>"></asp:BoundColumn>
 )~"};
 
 const LineTable kSelectColumn{u"edit page markup select column", {}, {}, uR"~(

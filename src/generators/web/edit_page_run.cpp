@@ -63,11 +63,16 @@ public:
         writeFormStart(page_, names_);
         writeForm();
         writeButtons(page_, names_);
+        // A child whose columns cannot be read has no member in the table's class.
+        for (const ChildEntry& child : std::as_const(lists_.children))
+            childColumns_.insert(child.table, columnNames(ctx_, DataControlId::data4, child.table));
+        lists_.children.removeIf(
+            [this](const ChildEntry& child) { return ctx_.unreadableTables.contains(child.table); });
         for (const ChildEntry& child : lists_.children)
             writeChildLink(page_, child.table);
         writeTableGrid(page_, names_, columns_);
         for (const ChildEntry& child : lists_.children) {
-            writeChildGrid(page_, child.table, columnNames(ctx_, DataControlId::data4, child.table));
+            writeChildGrid(page_, child.table, childColumns_.value(child.table));
             declareControl(code_, DeclaredControl::ChildGrid, child.table);
         }
         writePageTail(page_);
@@ -108,6 +113,7 @@ private:
         step(QStringLiteral("Search Columns"));
         textColumns_.clear();
         columns_ = columnNames(ctx_, DataControlId::data3, names_.table, &textColumns_);
+        nameChildMembers(lists_, names_.table, columns_);
         for (const QString& column : std::as_const(textColumns_)) {
             const qsizetype k = lists_.matchForeignKey(column);
             if (k >= 0)
@@ -137,8 +143,9 @@ private:
     QString pagePath_, codePath_;
     ModuleFile page_, code_;
     EditPageLists lists_;
-    QStringList columns_;     // the page table's columns, in field order
-    QStringList textColumns_; // those the form edits in text boxes: all but binary
+    QHash<QString, QStringList> childColumns_; // each child table's columns, read once
+    QStringList columns_;                      // the page table's columns, in field order
+    QStringList textColumns_;                  // those the form edits in text boxes: all but binary
 };
 
 } // namespace

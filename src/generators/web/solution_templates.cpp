@@ -19,7 +19,7 @@ Imports System.Runtime.InteropServices
 )"};
 
 const LineTable kGlobalAsax{u"solution global asax", {u"project"}, {}, uR"(
-<%@ Application Codebehind=<dq>Global.asax.vb<dq> Inherits=<dq><project>.Global<dq> %>
+<%@ Application Codebehind=<dq>Global.asax.vb<dq> Inherits=<dq><project:id>.Global<dq> %>
 )"};
 
 const LineTable kGlobalAsaxResx{u"solution global asax resx", {u"xsdns", u"msdatans", u"fxtoken"}, {}, uR"(
@@ -118,7 +118,7 @@ const LineTable kProjectHead{u"solution project head", {u"guid", u"project"}, {}
     >
         <Build>
             <Settings
-                AssemblyName = <dq><project><dq>
+                AssemblyName = <dq><project:id><dq>
                 AssemblyOriginatorKeyMode = <dq>None<dq>
                 DefaultClientScript = <dq>JScript<dq>
                 DefaultHTMLPageLayout = <dq>Flow<dq>
@@ -128,7 +128,7 @@ const LineTable kProjectHead{u"solution project head", {u"guid", u"project"}, {}
                 OptionCompare = <dq>Binary<dq>
                 OptionExplicit = <dq>On<dq>
                 OptionStrict = <dq>Off<dq>
-                RootNamespace = <dq><project><dq>
+                RootNamespace = <dq><project:id><dq>
             >
                 <Config
                     Name = <dq>Debug<dq>

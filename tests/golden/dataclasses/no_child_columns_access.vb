@@ -10,9 +10,33 @@
         z_sql = z_sql & ", P2.label AS B_label"
         z_sql = z_sql & " from C,P2"
         z_sql = z_sql & z_sep & "C.a=P2.id": z_sep = " and "
-        z_sql = z_sql & z_sep & "C.c=P2.label": z_sep = " and "
         If z_C_P2.IsDirty.P2_id then z_sql = z_sql & z_sep & "P2.id='" & Replace(z_C_P2.P2_id, "'", "''") & "'": z_sep = " and "
         If z_C_P2.IsDirty.P2_label then z_sql = z_sql & z_sep & "P2.label='" & Replace(z_C_P2.P2_label, "'", "''") & "'": z_sep = " and "
+        Dim cmd As New OleDBCommand(z_sql, cnx)
+        Dim rdr As OleDBDataReader
+        Try
+            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
+            Return rdr
+        Catch
+            If Not cnx Is Nothing Then
+                cnx.Close()
+            End If
+            Throw
+        End Try
+    End Function
+
+    Public Shared Function GetC_P2_cReader(ByVal z_C_P2_c as C_P2_c) As IDataReader
+        Dim cnx As OleDBConnection = Get_Connection()
+        Dim z_sep As String
+        Dim z_sql As String
+        z_sep = " where "
+        z_sql = "select "
+        z_sql = z_sql & "P2.id AS B_id"
+        z_sql = z_sql & ", P2.label AS B_label"
+        z_sql = z_sql & " from C,P2"
+        z_sql = z_sql & z_sep & "C.c=P2.label": z_sep = " and "
+        If z_C_P2_c.IsDirty.P2_id then z_sql = z_sql & z_sep & "P2.id='" & Replace(z_C_P2_c.P2_id, "'", "''") & "'": z_sep = " and "
+        If z_C_P2_c.IsDirty.P2_label then z_sql = z_sql & z_sep & "P2.label='" & Replace(z_C_P2_c.P2_label, "'", "''") & "'": z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try

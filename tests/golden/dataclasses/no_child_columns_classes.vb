@@ -79,6 +79,38 @@ Public Class C_P2
         End Get
     End Property
 End Class
+Public Class C_P2_c
+    Private z_P2_id As Integer
+    Private z_P2_label As String
+    Public Structure IsDirty_C_P2_c
+        Public P2_id As Boolean
+        Public P2_label As Boolean
+    End Structure
+    Private z_bool as IsDirty_C_P2_c
+    Public Property P2_id() As Integer
+        Get
+            Return z_P2_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.P2_id = True
+            z_P2_id = Value
+        End Set
+    End Property
+    Public Property P2_label() As String
+        Get
+            Return z_P2_label
+        End Get
+        Set(ByVal Value As String)
+            z_bool.P2_label = True
+            z_P2_label = Value
+        End Set
+    End Property
+    Public ReadOnly Property IsDirty() As IsDirty_C_P2_c
+        Get
+            Return z_bool
+        End Get
+    End Property
+End Class
 Public Class C_P1
     Private z_P1_id As Integer
     Private z_P1_label As String

@@ -43,6 +43,49 @@ Public Module C_P2Manager
 
 End Module
 
+Public Module C_P2_cManager
+    Public Function GetC_P2_c(ByVal z_C_P2_c as C_P2_c) As C_P2_c
+        dim y_C_P2_c as New C_P2_c()
+        Dim rdr As IDataReader
+        Try
+            rdr = DAL.GetC_P2_cReader(z_C_P2_c)
+            If rdr.Read() then
+                If Not IsDBNull(rdr("B_id")) Then y_C_P2_c.P2_id=rdr("B_id")
+                If Not IsDBNull(rdr("B_label")) Then y_C_P2_c.P2_label=rdr("B_label")
+            Else
+                'Throw New ApplicationException("No record found")
+            End If
+        Finally
+            If Not rdr Is Nothing Then
+                rdr.Close()
+            End If
+        End Try
+        Return y_C_P2_c
+    End Function
+
+
+    Public Function ListC_P2_c(ByVal z_C_P2_c as C_P2_c) As ArrayList
+        dim liste as New ArrayList()
+        Dim rdr As IDataReader
+        dim y_C_P2_c as C_P2_c
+        Try
+            rdr = DAL.GetC_P2_cReader(z_C_P2_c)
+            While (rdr.Read())
+                y_C_P2_c = New C_P2_c()
+                If Not IsDBNull(rdr("B_id")) Then y_C_P2_c.P2_id=rdr("B_id")
+                If Not IsDBNull(rdr("B_label")) Then y_C_P2_c.P2_label=rdr("B_label")
+                liste.Add (y_C_P2_c)
+            End While
+        Finally
+            If Not rdr Is Nothing Then
+                rdr.Close()
+            End If
+        End Try
+        Return liste
+    End Function
+
+End Module
+
 Public Module C_P1Manager
     Public Function GetC_P1(ByVal z_C_P1 as C_P1) As C_P1
         dim y_C_P1 as New C_P1()

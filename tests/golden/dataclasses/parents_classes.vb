@@ -174,6 +174,82 @@ Public Class C_P2
         End Get
     End Property
 End Class
+Public Class C_P2_c
+    Private z_C_id As Integer
+    Private z_C_a As Integer
+    Private z_C_b As Integer
+    Private z_C_c As Integer
+    Private z_P2_id As Integer
+    Private z_P2_label As String
+    Public Structure IsDirty_C_P2_c
+        Public C_id As Boolean
+        Public C_a As Boolean
+        Public C_b As Boolean
+        Public C_c As Boolean
+        Public P2_id As Boolean
+        Public P2_label As Boolean
+    End Structure
+    Private z_bool as IsDirty_C_P2_c
+    Public Property C_id() As Integer
+        Get
+            Return z_C_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.C_id = True
+            z_C_id = Value
+        End Set
+    End Property
+    Public Property C_a() As Integer
+        Get
+            Return z_C_a
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.C_a = True
+            z_C_a = Value
+        End Set
+    End Property
+    Public Property C_b() As Integer
+        Get
+            Return z_C_b
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.C_b = True
+            z_C_b = Value
+        End Set
+    End Property
+    Public Property C_c() As Integer
+        Get
+            Return z_C_c
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.C_c = True
+            z_C_c = Value
+        End Set
+    End Property
+    Public Property P2_id() As Integer
+        Get
+            Return z_P2_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.P2_id = True
+            z_P2_id = Value
+        End Set
+    End Property
+    Public Property P2_label() As String
+        Get
+            Return z_P2_label
+        End Get
+        Set(ByVal Value As String)
+            z_bool.P2_label = True
+            z_P2_label = Value
+        End Set
+    End Property
+    Public ReadOnly Property IsDirty() As IsDirty_C_P2_c
+        Get
+            Return z_bool
+        End Get
+    End Property
+End Class
 Public Class C_P1
     Private z_C_id As Integer
     Private z_C_a As Integer

@@ -118,8 +118,7 @@ Public Module BManager
     Public Sub SaveB(ByVal update_B as B)
         Dim y_B as B
         y_B = New B
-        y_B.Id = update_B.Id
-        SaveB (update_B, y_B)
+        Throw New System.InvalidOperationException("B has no primary key")
     End Sub
 
     Public Sub DeleteB(ByVal z_B as B)

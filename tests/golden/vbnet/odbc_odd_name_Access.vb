@@ -26,18 +26,18 @@ Public Class DAL
     '        <TableClass2> contains fields to build where clause in update statement
     '    Sub Insert<Table>(<TableClass>)
     '        <TableClass> contains fields to populate in insert statement
-    Public Shared Function GetOrder DetailsReader(ByVal z_Order Details as Order Details) As IDataReader
+    Public Shared Function GetOrder_DetailsReader(ByVal z_Order_Details as Order_Details) As IDataReader
         Dim cnx As OleDBConnection = Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from Order Details"
-        If z_Order Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Order Details.Id, "'", "''") & "'": z_sep = " and "
-        If z_Order Details.IsDirty.Unit Price then z_sql = z_sql & z_sep & "Unit Price='" & z_Order Details.Unit Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-        if not z_Order Details.WhereClause Is Nothing then 
-            z_sql = z_sql & z_sep & z_Order Details.WhereClause
+        z_sql = "select * from ""Order Details"""
+        If z_Order_Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Order_Details.Id, "'", "''") & "'": z_sep = " and "
+        If z_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & z_Order_Details.Unit_Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
+        if not z_Order_Details.WhereClause Is Nothing then 
+            z_sql = z_sql & z_sep & z_Order_Details.WhereClause
         End If 
-        if Not z_Order Details.OrderClause Is Nothing then  z_sql = z_sql & " order by " & z_Order Details.OrderClause
+        if Not z_Order_Details.OrderClause Is Nothing then  z_sql = z_sql & " order by " & z_Order_Details.OrderClause
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try
@@ -51,16 +51,16 @@ Public Class DAL
         End Try
     End Function
 
-    Public Shared Sub DelOrder Details(ByVal z_Order Details as Order Details)
+    Public Shared Sub DelOrder_Details(ByVal z_Order_Details as Order_Details)
         Dim cnx As OleDBConnection = Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "Delete from Order Details"
-        If z_Order Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Order Details.Id, "'", "''") & "'": z_sep = " and "
-        If z_Order Details.IsDirty.Unit Price then z_sql = z_sql & z_sep & "Unit Price='" & z_Order Details.Unit Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-        if not z_Order Details.WhereClause Is Nothing then 
-            z_sql = z_sql & z_sep & z_Order Details.WhereClause
+        z_sql = "Delete from ""Order Details"""
+        If z_Order_Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Order_Details.Id, "'", "''") & "'": z_sep = " and "
+        If z_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & z_Order_Details.Unit_Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
+        if not z_Order_Details.WhereClause Is Nothing then 
+            z_sql = z_sql & z_sep & z_Order_Details.WhereClause
         End If 
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Try
@@ -74,19 +74,19 @@ Public Class DAL
         End Try
     End Sub
 
-    Public Shared Sub UpdateOrder Details(ByVal update_Order Details as Order Details, ByVal where_Order Details as Order Details)
+    Public Shared Sub UpdateOrder_Details(ByVal update_Order_Details as Order_Details, ByVal where_Order_Details as Order_Details)
         Dim cnx As OleDBConnection = Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
         z_sep = ""
-        z_sql = "update Order Details set "
-        If update_Order Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(update_Order Details.Id, "'", "''") & "'": z_sep = ", "
-        If update_Order Details.IsDirty.Unit Price then z_sql = z_sql & z_sep & "Unit Price='" & update_Order Details.Unit Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
+        z_sql = "update ""Order Details"" set "
+        If update_Order_Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(update_Order_Details.Id, "'", "''") & "'": z_sep = ", "
+        If update_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & update_Order_Details.Unit_Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         z_sep = " where "
-            If where_Order Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(where_Order Details.Id, "'", "''") & "'": z_sep = " and "
-            If where_Order Details.IsDirty.Unit Price then z_sql = z_sql & z_sep & "Unit Price='" & where_Order Details.Unit Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-        if not where_Order Details.WhereClause Is Nothing then 
-            z_sql = z_sql & z_sep & where_Order Details.WhereClause
+            If where_Order_Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(where_Order_Details.Id, "'", "''") & "'": z_sep = " and "
+            If where_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & where_Order_Details.Unit_Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
+        if not where_Order_Details.WhereClause Is Nothing then 
+            z_sql = z_sql & z_sep & where_Order_Details.WhereClause
         End If 
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Try
@@ -100,18 +100,18 @@ Public Class DAL
         End Try
     End Sub
 
-    Public Shared Sub InsertOrder Details(ByVal z_Order Details as Order Details)
+    Public Shared Sub InsertOrder_Details(ByVal z_Order_Details as Order_Details)
         Dim cnx As OleDBConnection = Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
         z_sep = ""
-        z_sql = "insert into Order Details("
-        If z_Order Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id": z_sep = ", "
-        If z_Order Details.IsDirty.Unit Price then z_sql = z_sql & z_sep & "Unit Price": z_sep = ", "
+        z_sql = "insert into ""Order Details""("
+        If z_Order_Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id": z_sep = ", "
+        If z_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""": z_sep = ", "
         z_sql = z_sql & ") select "
             z_sep = ""
-        If z_Order Details.IsDirty.Id then z_sql = z_sql & z_sep & "'" & Replace(z_Order Details.Id, "'", "''") & "'": z_sep = ", "
-        If z_Order Details.IsDirty.Unit Price then z_sql = z_sql & z_sep & "'" & z_Order Details.Unit Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
+        If z_Order_Details.IsDirty.Id then z_sql = z_sql & z_sep & "'" & Replace(z_Order_Details.Id, "'", "''") & "'": z_sep = ", "
+        If z_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & "'" & z_Order_Details.Unit_Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         z_sql = z_sql & ""
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Try

@@ -14,15 +14,15 @@ NameSpace Common.Data
     '    Function List<Table>(<TableClass>) as ArrayList
     '        <TableClass> contains fields to build where clause in select statement
     '        ArrayList returns selected rows as an array of <TableClass>
-Public Module Order DetailsManager
-    Public Function GetOrder Details(ByVal z_Order Details as Order Details) As Order Details
-        dim y_Order Details as New Order Details()
+Public Module Order_DetailsManager
+    Public Function GetOrder_Details(ByVal z_Order_Details as Order_Details) As Order_Details
+        dim y_Order_Details as New Order_Details()
         Dim rdr As IDataReader
         Try
-            rdr = DAL.GetOrder DetailsReader(z_Order Details)
+            rdr = DAL.GetOrder_DetailsReader(z_Order_Details)
             If rdr.Read() then
-                If Not IsDBNull(rdr("Id")) Then y_Order Details.Id=rdr("Id")
-                If Not IsDBNull(rdr("Unit Price")) Then y_Order Details.Unit Price=rdr("Unit Price")
+                If Not IsDBNull(rdr("Id")) Then y_Order_Details.Id=rdr("Id")
+                If Not IsDBNull(rdr("Unit Price")) Then y_Order_Details.Unit_Price=rdr("Unit Price")
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -31,17 +31,17 @@ Public Module Order DetailsManager
                 rdr.Close()
             End If
         End Try
-        Return y_Order Details
+        Return y_Order_Details
     End Function
 
-    Public Sub SaveOrder Details(ByVal update_Order Details as Order Details, ByVal where_Order Details as Order Details)
+    Public Sub SaveOrder_Details(ByVal update_Order_Details as Order_Details, ByVal where_Order_Details as Order_Details)
         Dim rdr As IDataReader
         Try
-            rdr = DAL.GetOrder DetailsReader(where_Order Details)
+            rdr = DAL.GetOrder_DetailsReader(where_Order_Details)
             If rdr.Read() Then
-                DAL.UpdateOrder Details(update_Order Details, where_Order Details)
+                DAL.UpdateOrder_Details(update_Order_Details, where_Order_Details)
                 else
-                DAL.InsertOrder Details(update_Order Details)
+                DAL.InsertOrder_Details(update_Order_Details)
             End If
         Finally
             If Not rdr Is Nothing Then
@@ -50,28 +50,28 @@ Public Module Order DetailsManager
         End Try
     End Sub
 
-    Public Sub SaveOrder Details(ByVal update_Order Details as Order Details)
-        Dim y_Order Details as Order Details
-        y_Order Details = New Order Details
-        y_Order Details.Id = update_Order Details.Id
-        SaveOrder Details (update_Order Details, y_Order Details)
+    Public Sub SaveOrder_Details(ByVal update_Order_Details as Order_Details)
+        Dim y_Order_Details as Order_Details
+        y_Order_Details = New Order_Details
+        y_Order_Details.Id = update_Order_Details.Id
+        SaveOrder_Details (update_Order_Details, y_Order_Details)
     End Sub
 
-    Public Sub DeleteOrder Details(ByVal z_Order Details as Order Details)
-        DAL.DelOrder Details (z_Order Details)
+    Public Sub DeleteOrder_Details(ByVal z_Order_Details as Order_Details)
+        DAL.DelOrder_Details (z_Order_Details)
     End Sub
 
-    Public Function ListOrder Details(ByVal z_Order Details as Order Details) As ArrayList
+    Public Function ListOrder_Details(ByVal z_Order_Details as Order_Details) As ArrayList
         dim liste as New ArrayList()
         Dim rdr As IDataReader
-        dim y_Order Details as Order Details
+        dim y_Order_Details as Order_Details
         Try
-            rdr = DAL.GetOrder DetailsReader(z_Order Details)
+            rdr = DAL.GetOrder_DetailsReader(z_Order_Details)
             While (rdr.Read())
-                y_Order Details = New Order Details()
-                If Not IsDBNull(rdr("Id")) Then y_Order Details.Id=rdr("Id")
-                If Not IsDBNull(rdr("Unit Price")) Then y_Order Details.Unit Price=rdr("Unit Price")
-                liste.Add (y_Order Details)
+                y_Order_Details = New Order_Details()
+                If Not IsDBNull(rdr("Id")) Then y_Order_Details.Id=rdr("Id")
+                If Not IsDBNull(rdr("Unit Price")) Then y_Order_Details.Unit_Price=rdr("Unit Price")
+                liste.Add (y_Order_Details)
             End While
         Finally
             If Not rdr Is Nothing Then

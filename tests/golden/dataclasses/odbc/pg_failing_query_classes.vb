@@ -111,6 +111,8 @@ Public Class customers
 End Class
 
 Public Class Audit
+    Private z_id As Integer
+    Private z_customer_id As Integer
     'Where Clause to use in place of properties 'equality test', without Where keyword
     Private z_WhereClause As String
     'Order Clause, without Order By keyword 
@@ -118,10 +120,30 @@ Public Class Audit
     'Foreign Keys
     Private z_customers As customers
     Public Structure IsDirty_Audit
+        Public id As Boolean
+        Public customer_id As Boolean
         Public customers As Boolean
     End Structure
     Private z_bool as IsDirty_Audit
 #Region "Propriétés"
+    Public Property id() As Integer
+        Get
+            Return z_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.id = True
+            z_id = Value
+        End Set
+    End Property
+    Public Property customer_id() As Integer
+        Get
+            Return z_customer_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.customer_id = True
+            z_customer_id = Value
+        End Set
+    End Property
     Public Property WhereClause() As String
       Get
         Return z_WhereClause
@@ -156,7 +178,10 @@ Public Class Audit
 #End Region
 
 #Region "Constructeurs"
-    Public Sub Init()
+    Public Sub Init( ByVal id As Integer, _
+                    ByVal customer_id As Integer)
+        z_id = id
+        z_customer_id = customer_id
     End Sub
 #End Region
 
@@ -255,15 +280,37 @@ End Class
 
     'Foreign Keys - Join Classes
 Public Class Audit_customers
+    Private z_Audit_id As Integer
+    Private z_Audit_customer_id As Integer
     Private z_customers_id As Integer
     Private z_customers_name As String
     Private z_customers_balance As Decimal
     Public Structure IsDirty_Audit_customers
+        Public Audit_id As Boolean
+        Public Audit_customer_id As Boolean
         Public customers_id As Boolean
         Public customers_name As Boolean
         Public customers_balance As Boolean
     End Structure
     Private z_bool as IsDirty_Audit_customers
+    Public Property Audit_id() As Integer
+        Get
+            Return z_Audit_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.Audit_id = True
+            z_Audit_id = Value
+        End Set
+    End Property
+    Public Property Audit_customer_id() As Integer
+        Get
+            Return z_Audit_customer_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.Audit_customer_id = True
+            z_Audit_customer_id = Value
+        End Set
+    End Property
     Public Property customers_id() As Integer
         Get
             Return z_customers_id

@@ -7,6 +7,8 @@ Public Module Audit_customersManager
         Try
             rdr = DAL.GetAudit_customersReader(z_Audit_customers)
             If rdr.Read() then
+                If Not IsDBNull(rdr("A_id")) Then y_Audit_customers.Audit_id=rdr("A_id")
+                If Not IsDBNull(rdr("A_customer_id")) Then y_Audit_customers.Audit_customer_id=rdr("A_customer_id")
                 If Not IsDBNull(rdr("B_id")) Then y_Audit_customers.customers_id=rdr("B_id")
                 If Not IsDBNull(rdr("B_name")) Then y_Audit_customers.customers_name=rdr("B_name")
                 If Not IsDBNull(rdr("B_balance")) Then y_Audit_customers.customers_balance=rdr("B_balance")
@@ -30,6 +32,8 @@ Public Module Audit_customersManager
             rdr = DAL.GetAudit_customersReader(z_Audit_customers)
             While (rdr.Read())
                 y_Audit_customers = New Audit_customers()
+                If Not IsDBNull(rdr("A_id")) Then y_Audit_customers.Audit_id=rdr("A_id")
+                If Not IsDBNull(rdr("A_customer_id")) Then y_Audit_customers.Audit_customer_id=rdr("A_customer_id")
                 If Not IsDBNull(rdr("B_id")) Then y_Audit_customers.customers_id=rdr("B_id")
                 If Not IsDBNull(rdr("B_name")) Then y_Audit_customers.customers_name=rdr("B_name")
                 If Not IsDBNull(rdr("B_balance")) Then y_Audit_customers.customers_balance=rdr("B_balance")
