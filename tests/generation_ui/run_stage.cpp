@@ -37,18 +37,51 @@ struct Database {
     QStringList tables; // the chosen tables
 };
 
-// The fixture script followed by the rows of the run stage, as one script in `dir`.
-QString withValues(const QString& dir, const QString& script, const QString& values)
+// The fixture scripts, one after the other, as one script in `dir`, changed by `adapt`.
+QString joined(const QString& dir, const QStringList& scripts, QString (*adapt)(QString) = nullptr)
 {
-    QByteArray text;
-    for (const QString& part : {script, values}) {
+    QString text;
+    for (const QString& part : scripts) {
         QFile file(testsupport::fixturePath(part));
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        text += file.readAll() + '\n';
+        text += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
     }
-    const QString name = QFileInfo(script).completeBaseName() + QStringLiteral("_run.sql");
-    return testsupport::writeFixtureScript(dir, name, text.constData());
+    if (adapt)
+        text = adapt(text);
+    const QString name = QFileInfo(scripts.first()).completeBaseName() + QStringLiteral("_run.sql");
+    return testsupport::writeFixtureScript(dir, name, text.toUtf8().constData());
+}
+
+// Through the SQLite ODBC driver, the .NET ODBC classes refuse the type code of a BIGINT
+// column (and with it every column of its rows), read an INTEGER beyond 32 bits cut to 32,
+// get a binary value as the text of its literal, and a column name beyond ASCII with NULs
+// after it (its length counted in bytes). The run stage's SQLite databases hold their big
+// integers as text, no binary value (the driver writes none there either), and '_' for each
+// character beyond ASCII in a quoted name.
+QString forSqliteDriver(QString script)
+{
+    static const QRegularExpression bigint(QStringLiteral("\\bBIGINT\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression binary(QStringLiteral("\\bX'[0-9A-Fa-f]*'"));
+    static const QRegularExpression quotedName(QStringLiteral("\"[^\"\\n]*\""));
+    script.replace(bigint, QStringLiteral("VARCHAR(20)")).replace(binary, QStringLiteral("NULL"));
+    for (auto it = quotedName.globalMatch(script); it.hasNext();) {
+        const QRegularExpressionMatch name = it.next();
+        for (qsizetype at = name.capturedStart(); at < name.capturedEnd(); ++at) {
+            if (script.at(at).unicode() > 0x7f)
+                script[at] = QLatin1Char('_');
+        }
+    }
+    return script;
+}
+
+// The tables of the shapes fixtures (shapes_*.sql), the one whose columns cannot be read
+// among them.
+QStringList shapeTables()
+{
+    return {"Store",    "Staff",         "Shipper", "Phone",     "Orders",
+            "Products", "Order Details", "Select",  "audit_log", "audit_note"};
 }
 
 bool writeText(const QString& path, const QString& text)
@@ -116,10 +149,17 @@ private slots:
     void sqliteRun()
     {
         addDatabase({QStringLiteral("Shop"),
-                     testsupport::sqliteFixture(withValues(dir->path(), QStringLiteral("shop_sqlite.sql"),
-                                                           QStringLiteral("run/values_sqlite.sql")),
-                                                dir->path()),
+                     testsupport::sqliteFixture(
+                         joined(dir->path(),
+                                {QStringLiteral("shop_sqlite.sql"), QStringLiteral("run/values_sqlite.sql")},
+                                forSqliteDriver),
+                         dir->path()),
                      {"Customers", "Employees", "Orders", "Products", "order_lines", "attachments"}});
+        addDatabase(
+            {QStringLiteral("Shapes"),
+             testsupport::sqliteFixture(
+                 joined(dir->path(), {QStringLiteral("shapes_sqlite.sql")}, forSqliteDriver), dir->path()),
+             shapeTables()});
         buildAndRun();
     }
 
@@ -129,17 +169,21 @@ private slots:
         if (testsupport::pgAvailable()) {
             addDatabase(
                 {QStringLiteral("PgShop"),
-                 testsupport::pgFixture(withValues(dir->path(), QStringLiteral("compile/shop_pg.sql"),
-                                                   QStringLiteral("run/values_pg.sql"))),
+                 testsupport::pgFixture(joined(dir->path(), {QStringLiteral("compile/shop_pg.sql"),
+                                                             QStringLiteral("run/values_pg.sql")})),
                  {"employees", "customers", "orders", "products", "order_lines", "notes", "attachments"}});
+            addDatabase({QStringLiteral("PgShapes"), testsupport::pgFixture(QStringLiteral("shapes_pg.sql")),
+                         shapeTables()});
             any = true;
         }
         if (testsupport::mariadbAvailable()) {
             addDatabase(
                 {QStringLiteral("MyShop"),
-                 testsupport::mariadbFixture(withValues(dir->path(), QStringLiteral("shop_mariadb.sql"),
-                                                        QStringLiteral("run/values_mariadb.sql"))),
+                 testsupport::mariadbFixture(joined(dir->path(), {QStringLiteral("shop_mariadb.sql"),
+                                                                  QStringLiteral("run/values_mariadb.sql")})),
                  {"employees", "Customers", "orders", "products", "order_lines", "notes", "attachments"}});
+            addDatabase({QStringLiteral("MyShapes"),
+                         testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")), shapeTables()});
             any = true;
         }
         if (QTest::currentTestFailed())
@@ -172,7 +216,8 @@ private:
         in.net_ns = QStringLiteral("OleDB");
         in.net_prefix = QStringLiteral("OleDB");
         generation_ui::generateVbNetFiles(window);
-        QVERIFY2(window.messages.size() == 1 && window.messages.first() == u"End of Generation",
+        // The names the run gave and the tables it could not read are told below its end.
+        QVERIFY2(window.messages.size() == 1 && window.messages.first().startsWith(u"End of Generation"),
                  qPrintable(db.name + ": " + window.messages.join(u" | ")));
 
         QString compile;

@@ -66,6 +66,12 @@ private slots:
             << int(adInteger) << LiteralSyntax::access << kObject << QStringLiteral("\" & z_T.C");
         QTest::newRow("numeric") << int(adNumeric) << LiteralSyntax::standard << quotedDecimal
                                  << quotedDecimal.mid(1);
+        const QString widened = QStringLiteral("\"'\" & CDbl(CSng(z_T.C)).ToString(\"R\", "
+                                               "System.Globalization.CultureInfo.InvariantCulture) & \"'\"");
+        QTest::newRow("single, MariaDB")
+            << int(adSingle) << LiteralSyntax::mysql << widened << widened.mid(1);
+        QTest::newRow("single, PostgreSQL")
+            << int(adSingle) << LiteralSyntax::postgresql << quotedDecimal << quotedDecimal.mid(1);
         QTest::newRow("double, SQL Server")
             << int(adDouble) << LiteralSyntax::sqlServer << quotedDecimal << quotedDecimal.mid(1);
         QTest::newRow("big integer, PostgreSQL")

@@ -11,7 +11,7 @@ namespace
 
 using namespace platform::ado;
 
-enum class ValueKind { text, integer, decimal, boolean, date, time, timestamp, binary };
+enum class ValueKind { text, integer, decimal, single, boolean, date, time, timestamp, binary };
 
 ValueKind valueKind(int adoType)
 {
@@ -25,6 +25,8 @@ ValueKind valueKind(int adoType)
         return ValueKind::timestamp;
     case adBoolean:
         return ValueKind::boolean;
+    case adSingle:
+        return ValueKind::single;
     default:
         break;
     }
@@ -64,6 +66,13 @@ QString valueLiteral(ValueKind kind, const QString& property, LiteralSyntax synt
             return QStringLiteral("\"'\" & Replace(Replace(%1, \"\\\", \"\\\\\"), \"'\", \"''\") & \"'\"")
                 .arg(property);
         return QStringLiteral("\"'\" & Replace(%1, \"'\", \"''\") & \"'\"").arg(property);
+    case ValueKind::single:
+        // MariaDB compares a FLOAT column as the double its single value widens to: the
+        // literal is that double, in full.
+        if (syntax == LiteralSyntax::mysql)
+            return QStringLiteral("\"'\" & CDbl(CSng(%1)).ToString(\"R\", %2) & \"'\"")
+                .arg(property, kInvariant);
+        [[fallthrough]];
     case ValueKind::decimal:
         if (access)
             return QStringLiteral("%1.ToString(%2)").arg(property, kInvariant);

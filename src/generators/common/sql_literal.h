@@ -16,7 +16,8 @@ namespace generators
 // The literals the connected database reads, where they differ.
 enum class LiteralSyntax {
     standard,   // SQLite and the others: X'..' for binary
-    mysql,      // MariaDB and MySQL: X'..' for binary, a backslash in text doubled
+    mysql,      // MariaDB and MySQL: X'..' for binary, a backslash in text doubled, a FLOAT
+                // compared as the double it widens to
     postgresql, // decode('..', 'hex') for binary
     sqlServer,  // 0x.. for binary
     access,     // numbers, dates and Yes/No unquoted

@@ -280,6 +280,7 @@ namespace Quillmere.RunStage
         readonly Type dal;
         readonly Dictionary<string, Table> tables = new Dictionary<string, Table>(StringComparer.OrdinalIgnoreCase);
         readonly List<ForeignKey> keys;
+        readonly HashSet<(string, string)> unknownParentColumns;
         public int Passed, Failed;
         int counter;
 
@@ -307,7 +308,12 @@ namespace Quillmere.RunStage
                 }
                 tables[name] = table;
             }
-            keys = db.ForeignKeys(tables.Keys).Where(k => tables.ContainsKey(k.Child) && tables.ContainsKey(k.Parent)).ToList();
+            var allKeys = db.ForeignKeys(tables.Keys);
+            keys = allKeys.Where(k => tables.ContainsKey(k.Child) && tables.ContainsKey(k.Parent)).ToList();
+            // A key to a table the generated code does not know (its columns could not be read):
+            // new rows leave its columns empty.
+            unknownParentColumns = allKeys.Where(k => tables.ContainsKey(k.Child) && !tables.ContainsKey(k.Parent))
+                                          .SelectMany(k => k.ChildColumns.Select(c => (k.Child, c))).ToHashSet();
         }
 
         // A database name as the generated code names it.
@@ -537,15 +543,42 @@ namespace Quillmere.RunStage
         {
             var values = new object[table.Columns.Count];
             var existing = DirectValues(table);
-            for (var i = 0; i < values.Length; i++)
-                values[i] = Sample(table.Columns[i], variant, existing.Select(r => r[i]));
-            foreach (var key in keys.Where(k => k.Child == table.Name)) {
+            for (var i = 0; i < values.Length; i++) {
+                // Through the SQLite ODBC driver a binary value reads back as the text of its
+                // literal: none is written there.
+                values[i] = (db.Dialect == "sqlite" && table.Columns[i].Kind == Kind.Binary) ||
+                                    unknownParentColumns.Contains((table.Name, table.Columns[i].Name))
+                                ? null
+                                : Sample(table.Columns[i], variant, existing.Select(r => r[i]));
+            }
+            // Each key takes the values of a parent row; where the primary key is made of such
+            // columns, the first choice of parents whose key no row holds yet.
+            var childKeys = keys.Where(k => k.Child == table.Name).ToList();
+            var parentRows = childKeys.Select(key => {
                 var parent = tables[key.Parent];
-                var parentRow = DirectValues(parent).FirstOrDefault(r =>
-                    key.ParentColumns.All(p => !(r[parent.Columns.FindIndex(c => c.Name == p)] is DBNull)));
-                for (var j = 0; j < key.ChildColumns.Count; j++) {
-                    var at = table.Columns.FindIndex(c => c.Name == key.ChildColumns[j]);
-                    values[at] = parentRow?[parent.Columns.FindIndex(c => c.Name == key.ParentColumns[j])];
+                return DirectValues(parent).Where(r =>
+                    key.ParentColumns.All(p => !(r[parent.Columns.FindIndex(c => c.Name == p)] is DBNull))).ToList();
+            }).ToList();
+            var keyAt = table.Key.Select(k => table.Columns.FindIndex(c => c.Name == k)).ToList();
+            var held = new HashSet<string>(existing.Select(r => string.Join("|", keyAt.Select(i => Canon.Of(r[i], table.Columns[i].Kind)))));
+            var choice = new int[childKeys.Count];
+            for (var tries = 0; tries < 200; tries++) {
+                for (var n = 0; n < childKeys.Count; n++) {
+                    var key = childKeys[n];
+                    var parent = tables[key.Parent];
+                    var parentRow = parentRows[n].Count > 0 ? parentRows[n][choice[n] % parentRows[n].Count] : null;
+                    for (var j = 0; j < key.ChildColumns.Count; j++) {
+                        var at = table.Columns.FindIndex(c => c.Name == key.ChildColumns[j]);
+                        values[at] = parentRow?[parent.Columns.FindIndex(c => c.Name == key.ParentColumns[j])];
+                    }
+                }
+                if (keyAt.Count == 0 || !held.Contains(string.Join("|", keyAt.Select(i => Canon.Of(values[i], table.Columns[i].Kind)))))
+                    break;
+                // The next choice, counted like a number whose digits are the keys' parent rows.
+                for (var n = 0; n < choice.Length; n++) {
+                    if (++choice[n] < Math.Max(parentRows[n].Count, 1))
+                        break;
+                    choice[n] = 0;
                 }
             }
             return values;
