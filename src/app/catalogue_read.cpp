@@ -72,6 +72,9 @@ Session::CatalogueRead Session::readCatalogue()
     if (!connection_.connected()) {
         platform::setWaitCursor(false);
         cp->clearPhase();
+        // Given up for a new Connect, which follows at once: no message for this one.
+        if (opened.cancelled)
+            return CatalogueRead::NotOpened;
         const QString message = connection::notOpenedMessage(opened.message, connection_.string());
         platform::logFailure(message);
         messages_.show(message, cp->window());

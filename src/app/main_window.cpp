@@ -338,14 +338,23 @@ void MainWindow::connectKind(const connection::KindValues& values)
     // The catalogue read yields, so a second Connect, Select Schema, Close Connexion or
     // look switch could run in the middle of it: they are refused until it ends.
     kit::ActionGuard guard(session_.runGuard());
-    if (!guard)
+    if (!guard) {
+        connectAfterBusyAction(values);
         return;
+    }
     const QPointer<MainWindow> alive(this);
+    connecting_ = true;
     connection().setString(values.db_cnxstr);
     setStatusPanel(1, values.panel);
     connect_db();
     if (!alive)
         return;
+    connecting_ = false;
+    // Given up for a new Connect: that one runs once this one has let go of the guard.
+    if (pendingConnect_) {
+        QTimer::singleShot(0, this, std::exchange(pendingConnect_, {}));
+        return;
+    }
 
     session_.applyConnectionKind(values);
     if (!connection().connected())
@@ -353,6 +362,16 @@ void MainWindow::connectKind(const connection::KindValues& values)
     if (values.kind != connection::Kind::oracle)
         Command_Click(1);
     session_.showConnected(values.kind);
+}
+
+void MainWindow::connectAfterBusyAction(const connection::KindValues& values)
+{
+    if (connecting_) {
+        pendingConnect_ = [this, values] { connectKind(values); };
+        connection().abandonConnect();
+    } else if (dataBrowser->cancelling()) {
+        dataBrowser->followCancelledAction([this, values] { connectKind(values); });
+    }
 }
 
 void MainWindow::connect_db()

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -189,6 +190,12 @@ private:
     QLabel* serverWait_ = nullptr;
     // Nothing is written back until the start-up has read the file.
     bool historyReadable_ = false;
+    // A Connect is under way; a new one asked meanwhile follows it.
+    bool connecting_ = false;
+    std::function<void()> pendingConnect_;
+    // A Connect asked while another action holds the guard: it gives up a Connect that waits
+    // on its server, or follows a browser action being cancelled.
+    void connectAfterBusyAction(const connection::KindValues& values);
     connection::HistoryOriginals historyOriginals_;
 };
 

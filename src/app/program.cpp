@@ -1,9 +1,11 @@
 #include "app/program.h"
 
 #include "app/main_window.h"
+#include "platform/ado/ado.h"
 #include "platform/yielding_call.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,6 +18,9 @@ namespace app
 namespace
 {
 
+// The longest the end waits for the requests that stop the statements still running.
+constexpr std::chrono::milliseconds kStopRequestsWithin{1000};
+
 // Exit is often clicked while a long action yields to the event loop; returning would
 // let that action carry on writing files. So the process ends here, after Exit's saves,
 // without running any further handler or destructor.
@@ -23,13 +28,18 @@ namespace
 {
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
+    platform::ado::stopEverythingAtTheEnd(kStopRequestsWithin);
     std::fflush(nullptr);
     std::_Exit(0);
 }
 
 } // namespace
 
-Program::Program() : endStep_(closeEverything) {}
+Program::Program() : endStep_(closeEverything)
+{
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::lastWindowClosed, this, &Program::lastWindowClosed);
+}
 
 Program::~Program()
 {
@@ -69,6 +79,14 @@ int Program::afterEventLoop(int code)
     if (platform::callsLeftBehind())
         endProgram();
     return code;
+}
+
+void Program::lastWindowClosed()
+{
+    if (window_ && window_->isVisible())
+        return;
+    if (session_.runGuard().busy() || platform::waitingForACall())
+        endProgram();
 }
 
 void Program::endProgram()

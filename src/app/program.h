@@ -36,6 +36,10 @@ public:
     // exit it would race: the program then ends as Exit ends it, without exit handlers.
     // Otherwise returns the loop's code, for a normal return from main.
     int afterEventLoop(int code);
+    // The last window was closed by its frame. An action under way (a query, a count, an
+    // export, a run, a Connect) would hold the event loop and the process, and whatever it
+    // holds on the database, for as long as it goes on: the program ends at once instead.
+    void lastWindowClosed();
 
 private:
     Session session_;

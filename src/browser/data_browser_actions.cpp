@@ -30,6 +30,10 @@ class DataBrowserPage::Action
 public:
     Action(DataBrowserPage& page, std::function<void()> again) : page_(page), alive_(&page)
     {
+        if (page.cancelling()) {
+            page.followCancelledAction(std::move(again));
+            return;
+        }
         if (page.acting_)
             return;
         if (page.model_->reading()) {
@@ -68,6 +72,12 @@ void DataBrowserPage::runPendingLater()
         const std::function<void()> action = std::exchange(pending_, {});
         action();
     });
+}
+
+void DataBrowserPage::followCancelledAction(std::function<void()> action)
+{
+    pending_ = std::move(action);
+    emit notice(QStringLiteral("Cancelling: what you asked for follows once the last action has stopped."));
 }
 
 void DataBrowserPage::nameSlowRead(bool lasting)

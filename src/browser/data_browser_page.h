@@ -78,6 +78,12 @@ public:
 
     void Command4_Click();
 
+    // A browser action the user cancelled is still stopping (it ends within a moment).
+    bool cancelling() const { return acting_ && cutShort(); }
+    // Runs `action` once the cancelled action has stopped (the last one asked wins), and
+    // says so in the status bar.
+    void followCancelledAction(std::function<void()> action);
+
 signals:
     // A browser query or a read of its rows failed: the database's reason, on one line.
     void queryFailed(const QString& reason);

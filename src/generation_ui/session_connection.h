@@ -26,6 +26,13 @@ public:
     void setString(const QString& connectionString);
     // Opens the connection on the string. The status carries the driver's reason.
     platform::ado::Status open();
+    // A new Connect while this one waits: an open ends at once (Connection::abandonOpen), a
+    // catalogue request is stopped or given up within a second (cancelRunning).
+    void abandonConnect()
+    {
+        db_cnx.abandonOpen();
+        db_cnx.cancelRunning();
+    }
     // Whether the connection is open: the one flag, judged by the connection's state, so a
     // lost link dropped or a failed open reads as not connected.
     bool connected() const;

@@ -150,6 +150,20 @@ std::function<void(bool)>& longWaitNotice()
 
 // The calls of the main thread that have been told as long waits and still wait.
 int longWaits = 0;
+// The calls the main thread waits for, handling its events meanwhile.
+int mainThreadWaits = 0;
+
+class MainThreadWait
+{
+public:
+    explicit MainThreadWait(bool counted) : counted_(counted) { mainThreadWaits += counted_ ? 1 : 0; }
+    ~MainThreadWait() { mainThreadWaits -= counted_ ? 1 : 0; }
+    MainThreadWait(const MainThreadWait&) = delete;
+    MainThreadWait& operator=(const MainThreadWait&) = delete;
+
+private:
+    bool counted_;
+};
 
 // Tells the notice of one long wait on the main thread, and of its end when it goes.
 class LongWait
@@ -197,6 +211,7 @@ bool runWhileYielding(std::function<void()> call, std::chrono::milliseconds limi
         return true;
     const Clock::time_point started = Clock::now();
     LongWait longWait;
+    const MainThreadWait counted(yielding);
     for (;;) {
         {
             std::unique_lock lock(job->mutex);
@@ -226,9 +241,19 @@ bool runWhileYielding(std::function<void()> call, std::chrono::milliseconds limi
     }
 }
 
+void runLater(std::function<void()> call)
+{
+    worker()->post(std::make_shared<Job>(std::move(call)));
+}
+
 bool callsLeftBehind()
 {
     return callsGivenUp.load() > 0;
+}
+
+bool waitingForACall()
+{
+    return mainThreadWaits > 0;
 }
 
 } // namespace platform

@@ -38,8 +38,15 @@ bool runWhileYielding(std::function<void()> call, std::chrono::milliseconds limi
 bool runWhileYielding(std::function<void()> call, std::chrono::milliseconds limit,
                       const std::function<bool()>& stop);
 
+// Hands `call` to the worker thread and returns at once: it runs after the calls made
+// before it, and nobody waits for it (a clean-up that may wait on a server, say). It must
+// own everything it touches.
+void runLater(std::function<void()> call);
+
 // Whether a call given up at its limit is still running (inside a driver, most likely).
 bool callsLeftBehind();
+// Whether the main thread is waiting for a call now (its events are handled inside the wait).
+bool waitingForACall();
 
 // A call that keeps the main thread waiting longer than this is told to the notice.
 inline constexpr std::chrono::milliseconds kLongWait{1000};

@@ -10,6 +10,7 @@
 #include "platform/ado/ado.h"
 #include "support/find_control.h"
 #include "support/fixture_db.h"
+#include "support/loopback_listener.h"
 #include "support/page_controls.h"
 #include "support/pausable_pg.h"
 #include "support/temp_home.h"
@@ -26,8 +27,6 @@
 
 #include <cstdio>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -75,24 +74,13 @@ int exitWhileConnectWaits(int argc, char** argv)
 class SilentListener
 {
 public:
-    SilentListener()
-    {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-            ::listen(socket_, 8) == 0 &&
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port_ = ntohs(address.sin_port);
-    }
+    SilentListener() : socket_(testsupport::listenOnLoopback(&port_)) {}
     ~SilentListener() { ::close(socket_); }
     quint16 port() const { return port_; }
 
 private:
-    int socket_ = -1;
     quint16 port_ = 0;
+    int socket_ = -1;
 };
 
 } // namespace

@@ -56,7 +56,9 @@ Status openStream(const Connection::Impl& connection, RowStreamRequest request,
     request.path = accessFileOf(connection.odbcString);
     auto stream = std::make_shared<std::unique_ptr<AccessRowStream>>();
     auto status = std::make_shared<Status>();
-    runWhileYielding([stream, status, request] { *status = AccessRowStream::open(request, stream.get()); });
+    void* owner = connection.link ? connection.link->dbc : nullptr;
+    runWhileYielding(
+        [stream, status, request, owner] { *status = AccessRowStream::open(request, stream.get(), owner); });
     if (!status->ok)
         return *status;
     QList<Field> fields = (*stream)->fields();

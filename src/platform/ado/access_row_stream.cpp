@@ -1,11 +1,14 @@
 #include "platform/ado/access_row_stream.h"
 #include "platform/ado/access_helper.h"
 #include "platform/ado/access_row_wire.h"
+#include "platform/ado/odbc_support.h"
 #include "platform/dropped_status.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <atomic>
+#include <mutex>
+#include <set>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -27,17 +30,29 @@ namespace
 
 std::atomic<qint64> stallLimitMs{kAccessStallLimit.count()};
 
+// The readers started and not yet waited for.
+std::mutex readersMutex;
+std::set<pid_t> liveReaders;
+
 // How often a wait looks at the clock (and drains the reader's warnings).
 constexpr int kPollSliceMs = 100;
 
 } // namespace
+
+void endAccessReaders()
+{
+    std::lock_guard lock(readersMutex);
+    for (const pid_t pid : liveReaders)
+        ::kill(pid, SIGKILL);
+}
 
 void setAccessStallLimit(std::chrono::milliseconds limit)
 {
     stallLimitMs = limit.count();
 }
 
-Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out)
+Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out,
+                             void* owner)
 {
     out->reset();
     const QString& path = request.path;
@@ -46,6 +61,7 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     stream->table_ = request.table;
     stream->countOnly_ = request.countOnly;
     stream->stallLimit_ = std::chrono::milliseconds(stallLimitMs.load());
+    stream->owner_ = owner;
     const QByteArray program = QFile::encodeName(accessReaderProgram());
     // The request goes over a socket: a reader gone before reading it fails the send, where a
     // pipe would end the program with SIGPIPE.
@@ -89,6 +105,10 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     const rlimit noCore{0, 0};
     prlimit(pid, RLIMIT_CORE, &noCore, nullptr);
     stream->pid_ = pid;
+    {
+        std::lock_guard lock(readersMutex);
+        liveReaders.insert(pid);
+    }
     stream->answer_ = answer[0];
     stream->errors_ = errors[0];
     const QByteArray message = requestMessage(request);
@@ -100,7 +120,14 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
         return stream->failure(Wait::Ended);
     QByteArray payload;
     char kind = 0;
-    const Status header = stream->nextFrame(&payload, &kind);
+    Status header;
+    {
+        const odbc::Running running(owner, [reader = stream.get(), pid] {
+            reader->stopAsked_ = true;
+            ::kill(pid, SIGKILL);
+        });
+        header = stream->nextFrame(&payload, &kind);
+    }
     if (!header.ok)
         return header;
     RowStreamHeader read;
@@ -123,6 +150,10 @@ AccessRowStream::~AccessRowStream()
 void AccessRowStream::stop()
 {
     if (pid_ > 0) {
+        {
+            std::lock_guard lock(readersMutex);
+            liveReaders.erase(pid_);
+        }
         ::kill(pid_, SIGKILL);
         while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
         }
@@ -149,6 +180,8 @@ AccessRowStream::Wait AccessRowStream::readExactly(qsizetype size, QByteArray* o
     QElapsedTimer quiet;
     quiet.start();
     while (got < size) {
+        if (stopAsked_)
+            return Wait::Stopped;
         pollfd fds[2] = {{answer_, POLLIN, 0}, {errors_, POLLIN, 0}};
         const int ready = ::poll(fds, errors_ >= 0 ? 2 : 1, kPollSliceMs);
         if (ready < 0 && errno != EINTR)
@@ -201,6 +234,12 @@ Status AccessRowStream::nextFrame(QByteArray* payload, char* kind)
 Status AccessRowStream::failure(Wait why)
 {
     const QString where = QStringLiteral("the rows of %1 in %2").arg(table_, path_);
+    if (why == Wait::Stopped) {
+        stop();
+        Status stopped = Status::failure(QStringLiteral("reading %1 was cancelled").arg(where));
+        stopped.cancelled = true;
+        return stopped;
+    }
     if (why == Wait::Stalled) {
         stop();
         return Status::failure(
@@ -221,8 +260,11 @@ Status AccessRowStream::failure(Wait why)
         else if (ended == 0)
             usleep(10000);
     }
-    if (ended == pid_)
+    if (ended == pid_) {
+        std::lock_guard lock(readersMutex);
+        liveReaders.erase(pid_);
         pid_ = -1;
+    }
     stop();
     if (ended > 0 && WIFSIGNALED(status))
         return Status::failure(
@@ -235,6 +277,17 @@ Status AccessRowStream::failure(Wait why)
 }
 
 Status AccessRowStream::fetch(int count, QList<QStringList>* rows, bool* end)
+{
+    if (pid_ <= 0)
+        return fetchFrames(count, rows, end);
+    const odbc::Running running(owner_, [this, pid = pid_] {
+        stopAsked_ = true;
+        ::kill(pid, SIGKILL);
+    });
+    return fetchFrames(count, rows, end);
+}
+
+Status AccessRowStream::fetchFrames(int count, QList<QStringList>* rows, bool* end)
 {
     *end = false;
     for (int taken = 0; taken < count;) {

@@ -7,6 +7,7 @@
 
 #include "platform/ado/access_row_wire.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -18,11 +19,18 @@ inline constexpr std::chrono::milliseconds kAccessStallLimit{10000};
 // The stall limit of the streams opened from now on (tests make it short).
 void setAccessStallLimit(std::chrono::milliseconds limit);
 
+// Ends every reader the program has started and not yet ended, without waiting: the
+// program is about to end, and a reader busy sorting would otherwise go on without it.
+void endAccessReaders();
+
 class AccessRowStream
 {
 public:
-    // Starts the reader on the request and reads the table's columns.
-    static Status open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out);
+    // Starts the reader on the request and reads the table's columns. While it waits for
+    // the reader, a cancelRunning of `owner` (the connection the rows are read for) ends the
+    // reader, and the wait fails at once, marked cancelled.
+    static Status open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out,
+                       void* owner = nullptr);
     // Ends the reader, wherever it is.
     ~AccessRowStream();
     AccessRowStream(const AccessRowStream&) = delete;
@@ -38,13 +46,14 @@ public:
 
 private:
     AccessRowStream() = default;
-    enum class Wait { Read, Ended, Stalled };
+    enum class Wait { Read, Ended, Stalled, Stopped };
     // Reads exactly `size` bytes of the reader's answer into `out`.
     Wait readExactly(qsizetype size, QByteArray* out);
     // Reads the next frame; a failure when the stream ended other than by its end frame.
     Status nextFrame(QByteArray* payload, char* kind);
     Status failure(Wait why);
     void stop();
+    Status fetchFrames(int count, QList<QStringList>* rows, bool* end);
 
     QString path_, table_;
     bool countOnly_ = false;
@@ -56,6 +65,8 @@ private:
     int pid_ = -1, answer_ = -1, errors_ = -1;
     qint64 warnings_ = 0;
     std::chrono::milliseconds stallLimit_{kAccessStallLimit};
+    void* owner_ = nullptr;
+    std::atomic<bool> stopAsked_{false};
 };
 
 } // namespace platform::ado

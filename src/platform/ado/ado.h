@@ -176,7 +176,12 @@ public:
     // when the driver has answered, the window's events handled meanwhile (the object
     // must outlive the call). OnDemand asks a driver that would read whole results at
     // once to read them as they are fetched.
+    // The whole open, the server's first answers after the login included, gives up after
+    // the login timeout: "the server did not answer within 15 s".
     Status open(const QString& connectionString, ResultReading reading = ResultReading::Whole);
+    // Called from the window's thread while open() waits: it returns at once, failed and
+    // marked cancelled, and the login left behind ends by itself.
+    void abandonOpen();
     int state() const;
     void close();
     // Kept across open() and close().
@@ -240,6 +245,7 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    bool openAbandoned_ = false;
 };
 
 // The data control: holds a connection string and a record source, and runs the
@@ -287,7 +293,8 @@ public:
     QString tableInSql(const QString& table);
     // A column name likewise (columnInSql).
     QString columnInSql(const QString& column);
-    // Connection::cancelRunning on the control's own connection.
+    // Connection::cancelRunning on the control's own connection, and on the second one that
+    // opens a cursor of its own (openCursor, openCursorAt) while it does.
     void cancelRunning();
     // Connection::describeAhead, over the control's own connection.
     Status describeAhead(const QStringList& queries, QHash<QString, QList<Field>>* out);
@@ -318,7 +325,14 @@ private:
     QString openedWith_;
     std::optional<Status> openFailure_;
     bool closedOnPurpose_ = false;
+    // The connection of onOwnConnection while its work runs.
+    Connection* ownInUse_ = nullptr;
 };
+
+// The program is about to end: ends every Access reader and asks every statement still
+// running to stop, waiting up to `within` for the requests to go, so that no server goes on
+// with a statement (and its locks) for a program that is gone.
+void stopEverythingAtTheEnd(std::chrono::milliseconds within);
 
 // How many statements (queries and catalogue requests) the process has sent to its drivers,
 // for measurements.

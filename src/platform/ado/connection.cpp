@@ -1,4 +1,5 @@
 #include "platform/ado/access_catalogue.h"
+#include "platform/ado/access_row_stream.h"
 #include "platform/ado/connection_impl.h"
 #include "platform/ado/row_cursor.h"
 #include "platform/yielding_call.h"
@@ -76,12 +77,13 @@ Status runStatement(SQLHDBC dbc, const QString& sql, bool fieldsOnly, Recordset*
     };
     if (!statement.valid())
         return failedWith(statement.failure(QStringLiteral("the statement could not be made")));
-    const odbc::Running running(statement);
     odbc::WideArg text(sql);
     // Column discovery only prepares and describes: no row is fetched, and on most
     // drivers the statement is not even run.
-    const SQLRETURN rc = fieldsOnly ? SQLPrepareW(statement.handle(), text.data(), SQL_NTS)
-                                    : SQLExecDirectW(statement.handle(), text.data(), SQL_NTS);
+    const SQLRETURN rc = odbc::run(statement, [&] {
+        return fieldsOnly ? SQLPrepareW(statement.handle(), text.data(), SQL_NTS)
+                          : SQLExecDirectW(statement.handle(), text.data(), SQL_NTS);
+    });
     if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
         return failedWith(statement.failure(QStringLiteral("the statement failed")));
     QList<Field> fields;
@@ -112,9 +114,52 @@ Link::~Link()
 {
     if (dbc == SQL_NULL_HDBC)
         return;
+    odbc::setStopRequest(dbc, {});
     if (connected)
         SQLDisconnect(dbc);
     SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+}
+
+namespace
+{
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+void Link::stopAsked()
+{
+    qint64 none = 0;
+    stopAskedAtMs.compare_exchange_strong(none, steadyMs());
+}
+
+bool Link::stopIgnored() const
+{
+    const qint64 asked = stopAskedAtMs.load();
+    return asked != 0 && steadyMs() - asked >= kStopGrace.count();
+}
+
+bool waitOnLink(const std::shared_ptr<Link>& link, std::function<void()> call,
+                std::chrono::milliseconds limit)
+{
+    // Only an ask made while the call runs counts for it (the browser asks again and again
+    // for as long as a cancelled action goes on).
+    link->callOver();
+    const bool returned = runWhileYielding(std::move(call), limit, [link] { return link->stopIgnored(); });
+    if (returned)
+        link->callOver();
+    return returned;
+}
+
+Status stopIgnoredStatus()
+{
+    Status stopped =
+        Status::failure(QStringLiteral("the statement did not stop when asked: its connection was given up"));
+    stopped.cancelled = true;
+    return stopped;
 }
 
 Status onServer(Connection::Impl& connection, std::chrono::milliseconds limit,
@@ -123,8 +168,9 @@ Status onServer(Connection::Impl& connection, std::chrono::milliseconds limit,
     if (!connection.open())
         return Status::failure(QStringLiteral("the connection is not open"));
     auto status = std::make_shared<Status>();
-    const bool answered = runWhileYielding(
-        [link = connection.link, status, work = std::move(work)] { *status = work(link->dbc); }, limit);
+    const std::shared_ptr<Link> link = connection.link;
+    const bool answered = waitOnLink(
+        link, [link, status, work = std::move(work)] { *status = work(link->dbc); }, limit);
     if (answered) {
         // A call that lost the link closes the connection, so that state() tells the truth
         // and the next user opens a new one.
@@ -133,6 +179,8 @@ Status onServer(Connection::Impl& connection, std::chrono::milliseconds limit,
         return *status;
     }
     connection.release();
+    if (link->stopIgnored())
+        return stopIgnoredStatus();
     Status unanswered =
         Status::failure(QStringLiteral("the server did not answer within %1 s")
                             .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
@@ -159,7 +207,47 @@ Status onServerForAWhile(Connection::Impl& connection, std::chrono::milliseconds
     return status;
 }
 
+namespace
+{
+
+// KILL QUERY of the server's connection `session`, sent from a connection of its own.
+void killQuery(const QString& odbcString, const QString& session)
+{
+    Link killer;
+    if (!odbc::succeeded(SQLAllocHandle(SQL_HANDLE_DBC, odbc::environment(), &killer.dbc))) {
+        killer.dbc = SQL_NULL_HDBC;
+        return;
+    }
+    SQLSetConnectAttr(killer.dbc, SQL_ATTR_LOGIN_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(SQLULEN(loginTimeoutSeconds)), 0);
+    if (!driverConnect(killer.dbc, odbcString).ok)
+        return;
+    killer.connected = true;
+    Recordset none;
+    bool lost = false;
+    // A query that ended meanwhile leaves nothing to kill: the failure says only that.
+    static_cast<void>(runStatement(killer.dbc, QStringLiteral("KILL QUERY ") + session, false, &none, &lost));
+}
+
+// How the statements of a connection just opened are stopped on request.
+void setStopRequest(const Link& link, const DriverTraits& traits, const QString& odbcString,
+                    const QString& session)
+{
+    if (traits.cancelsFromAnotherThread)
+        odbc::setStopRequest(link.dbc, [](SQLHSTMT statement) { SQLCancel(statement); });
+    else if (traits.killsQuery && !session.isEmpty())
+        odbc::setStopRequest(link.dbc, [odbcString, session](SQLHSTMT) { killQuery(odbcString, session); });
+}
+
+} // namespace
+
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
+
+void stopEverythingAtTheEnd(std::chrono::milliseconds within)
+{
+    endAccessReaders();
+    odbc::cancelEveryCall(within);
+}
 
 Connection::~Connection() = default;
 
@@ -184,65 +272,104 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
     const std::chrono::milliseconds limit = impl_->catalogueLimit;
     *impl_ = Impl();
     impl_->catalogueLimit = limit;
-    QString odbcString = toOdbcConnectionString(connectionString);
-    auto link = std::make_shared<Link>();
-    Status status;
-    QString quote, dbmsName, driverName, catalog, openedWith;
-    UnquotedCase unquotedCase = UnquotedCase::AsWritten;
-    std::shared_ptr<const AccessCatalogue> accessCatalogue;
-    // The login timeout bounds the wait; the window stays live meanwhile.
-    runWhileYielding([&] {
-        status = readAccessCatalogueFirst(odbcString, &accessCatalogue);
-        if (!status.ok)
-            return;
-        SQLHENV env = odbc::environment();
-        if (env == SQL_NULL_HENV) {
-            status = Status::failure(QStringLiteral("the ODBC driver manager cannot be initialised"));
-            return;
-        }
-        if (!odbc::succeeded(SQLAllocHandle(SQL_HANDLE_DBC, env, &link->dbc))) {
-            link->dbc = SQL_NULL_HDBC;
-            status = Status::failure(odbc::diagnostics(SQL_HANDLE_ENV, env));
-            return;
-        }
-        SQLSetConnectAttr(link->dbc, SQL_ATTR_LOGIN_TIMEOUT,
-                          reinterpret_cast<SQLPOINTER>(SQLULEN(loginTimeoutSeconds)), 0);
-        status = driverConnect(link->dbc, odbcString);
-        // The driver is known only once connected: one that needs asking to read results
-        // on demand is connected again with its settings after the user's (the user's own
-        // setting of the same name comes first and wins).
-        if (status.ok && reading == ResultReading::OnDemand) {
-            const QString keywords = onDemandKeywords(readInfo(link->dbc, SQL_DRIVER_NAME));
-            if (!keywords.isEmpty()) {
-                SQLDisconnect(link->dbc);
-                if (!odbcString.trimmed().endsWith(QLatin1Char(';')))
-                    odbcString += QLatin1Char(';');
-                status = driverConnect(link->dbc, odbcString + keywords);
-            }
-        }
-        if (!status.ok)
-            return;
-        link->connected = true;
-        openedWith = odbcString;
-        quote = readIdentifierQuote(link->dbc);
-        unquotedCase = readUnquotedCase(link->dbc);
-        dbmsName = readInfo(link->dbc, SQL_DBMS_NAME);
-        driverName = readInfo(link->dbc, SQL_DRIVER_NAME);
-        catalog = readCurrentCatalog(link->dbc);
+    openAbandoned_ = false;
+    // Owned by the calls: a login left behind (the server froze, a new Connect came) goes on
+    // with what it needs, and its link is freed by the call once it returns.
+    struct Opening {
+        QString odbcString;
+        std::shared_ptr<Link> link = std::make_shared<Link>();
+        Status status;
+        QString quote, dbmsName, driverName, catalog;
+        QString serverSession; // the id KILL QUERY takes, where the server has it
+        UnquotedCase unquotedCase = UnquotedCase::AsWritten;
+        std::shared_ptr<const AccessCatalogue> accessCatalogue;
+    };
+    auto opening = std::make_shared<Opening>();
+    opening->odbcString = toOdbcConnectionString(connectionString);
+    // An Access file's catalogue is read by the helper, under limits of its own.
+    runWhileYielding([opening] {
+        opening->status = readAccessCatalogueFirst(opening->odbcString, &opening->accessCatalogue);
     });
-    if (status.ok) {
-        impl_->link = std::move(link);
-        impl_->identifierQuote = quote;
-        impl_->unquotedCase = unquotedCase;
-        impl_->dbmsName = dbmsName;
-        impl_->driverName = driverName;
-        impl_->traits = driverTraits(dbmsName, driverName);
-        impl_->catalog = catalog;
-        impl_->odbcString = openedWith;
-        if (impl_->traits.accessFile)
-            impl_->accessCatalogue = std::move(accessCatalogue);
+    if (!opening->status.ok)
+        return opening->status;
+    // The login timeout bounds the login; the limit bounds the whole open, the server's
+    // first answers after the login included. The window stays live meanwhile.
+    const bool answered = runWhileYielding(
+        [opening, reading] {
+            Opening& o = *opening;
+            Link& link = *o.link;
+            SQLHENV env = odbc::environment();
+            if (env == SQL_NULL_HENV) {
+                o.status = Status::failure(QStringLiteral("the ODBC driver manager cannot be initialised"));
+                return;
+            }
+            if (!odbc::succeeded(SQLAllocHandle(SQL_HANDLE_DBC, env, &link.dbc))) {
+                link.dbc = SQL_NULL_HDBC;
+                o.status = Status::failure(odbc::diagnostics(SQL_HANDLE_ENV, env));
+                return;
+            }
+            SQLSetConnectAttr(link.dbc, SQL_ATTR_LOGIN_TIMEOUT,
+                              reinterpret_cast<SQLPOINTER>(SQLULEN(loginTimeoutSeconds)), 0);
+            o.status = driverConnect(link.dbc, o.odbcString);
+            // The driver is known only once connected: one that needs asking to read results
+            // on demand is connected again with its settings after the user's (the user's own
+            // setting of the same name comes first and wins).
+            if (o.status.ok && reading == ResultReading::OnDemand) {
+                const QString keywords = onDemandKeywords(readInfo(link.dbc, SQL_DRIVER_NAME));
+                if (!keywords.isEmpty()) {
+                    SQLDisconnect(link.dbc);
+                    if (!o.odbcString.trimmed().endsWith(QLatin1Char(';')))
+                        o.odbcString += QLatin1Char(';');
+                    o.odbcString += keywords;
+                    o.status = driverConnect(link.dbc, o.odbcString);
+                }
+            }
+            if (!o.status.ok)
+                return;
+            link.connected = true;
+            o.quote = readIdentifierQuote(link.dbc);
+            o.unquotedCase = readUnquotedCase(link.dbc);
+            o.dbmsName = readInfo(link.dbc, SQL_DBMS_NAME);
+            o.driverName = readInfo(link.dbc, SQL_DRIVER_NAME);
+            o.catalog = readCurrentCatalog(link.dbc);
+            if (driverTraits(o.dbmsName, o.driverName).killsQuery) {
+                Recordset id;
+                bool lost = false;
+                if (runStatement(link.dbc, QStringLiteral("SELECT CONNECTION_ID()"), false, &id, &lost).ok &&
+                    !id.eof())
+                    o.serverSession = id.value(0);
+            }
+        },
+        std::chrono::seconds(loginTimeoutSeconds), [this] { return openAbandoned_; });
+    if (!answered) {
+        Status given = Status::failure(
+            openAbandoned_
+                ? QStringLiteral("the connection was given up for another")
+                : QStringLiteral("the server did not answer within %1 s").arg(loginTimeoutSeconds));
+        given.unanswered = !openAbandoned_;
+        given.cancelled = openAbandoned_;
+        return given;
     }
-    return status;
+    const Opening& o = *opening;
+    if (o.status.ok) {
+        impl_->link = o.link;
+        impl_->identifierQuote = o.quote;
+        impl_->unquotedCase = o.unquotedCase;
+        impl_->dbmsName = o.dbmsName;
+        impl_->driverName = o.driverName;
+        impl_->traits = driverTraits(o.dbmsName, o.driverName);
+        setStopRequest(*o.link, impl_->traits, o.odbcString, o.serverSession);
+        impl_->catalog = o.catalog;
+        impl_->odbcString = o.odbcString;
+        if (impl_->traits.accessFile)
+            impl_->accessCatalogue = o.accessCatalogue;
+    }
+    return o.status;
+}
+
+void Connection::abandonOpen()
+{
+    openAbandoned_ = true;
 }
 
 int Connection::state() const
@@ -322,8 +449,11 @@ Status Connection::query(const QString& sql, Recordset* out, bool fieldsOnly)
 
 void Connection::cancelRunning()
 {
-    if (impl_->link && impl_->traits.cancelsFromAnotherThread)
-        odbc::cancelRunning(impl_->link->dbc);
+    if (!impl_->link)
+        return;
+    // A call that does not stop within the grace has its connection given up (waitOnLink).
+    impl_->link->stopAsked();
+    odbc::cancelRunning(impl_->link->dbc);
 }
 
 DataControl::DataControl() = default;
@@ -460,7 +590,10 @@ Status DataControl::onOwnConnection(const std::function<Status(Connection&)>& wo
     const Status ownOpened = own.open(string, ResultReading::OnDemand);
     if (!ownOpened.ok)
         return ownOpened;
-    return work(own);
+    ownInUse_ = &own;
+    const Status status = work(own);
+    ownInUse_ = nullptr;
+    return status;
 }
 
 Status DataControl::openCursor(std::unique_ptr<RowCursor>* out)
@@ -496,6 +629,8 @@ void DataControl::cancelRunning()
 {
     if (connection_)
         connection_->cancelRunning();
+    if (ownInUse_)
+        ownInUse_->cancelRunning();
 }
 
 Status DataControl::describeAhead(const QStringList& queries, QHash<QString, QList<Field>>* out)

@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -30,7 +31,29 @@ struct Link {
     // A call on the link found it dropped by the server: the connection counts as closed,
     // and its user opens a new one.
     bool lost = false;
+
+    // The user asked the call under way to stop (cancelRunning); the first ask made while
+    // it runs counts.
+    void stopAsked();
+    // The call was asked to stop kStopGrace ago and still runs: the driver did not take
+    // the request, and the call's connection is given up.
+    bool stopIgnored() const;
+    // A call begins or is over: asks made before it are not for it.
+    void callOver() { stopAskedAtMs = 0; }
+    std::atomic<qint64> stopAskedAtMs{0};
 };
+
+// How long a call asked to stop may go on before its connection is given up.
+inline constexpr std::chrono::milliseconds kStopGrace{1000};
+
+// Runs `call` on the worker thread while the window goes on (runWhileYielding), with an
+// optional time limit. False when the limit passed or a stop asked of `link` went
+// unanswered for kStopGrace: the call is then left behind, so it must own what it uses.
+bool waitOnLink(const std::shared_ptr<Link>& link, std::function<void()> call,
+                std::chrono::milliseconds limit);
+
+// What a call returns when its connection was given up because it did not stop on request.
+Status stopIgnoredStatus();
 
 struct Connection::Impl {
     std::shared_ptr<Link> link; // null while closed

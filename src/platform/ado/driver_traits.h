@@ -42,8 +42,13 @@ struct DriverTraits {
     // own, from the table's rowids.
     bool pausesByRowid = false;
     // SQLCancel from another thread stops a statement while it runs on the server, and
-    // leaves the connection fit for the next one.
+    // leaves the connection fit for the next one (PostgreSQL's driver sends the server its
+    // cancel request, SQLite's interrupts the database's work).
     bool cancelsFromAnotherThread = false;
+    // A statement is stopped by the server's KILL QUERY of the connection's id, sent from a
+    // second connection (MariaDB's and MySQL's). Their drivers' SQLCancel, given while no
+    // statement waits on the server, closes the statement under the call reading it.
+    bool killsQuery = false;
 };
 
 // The traits of a connection whose driver reports these DBMS and driver (file) names.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -86,8 +88,12 @@ Status Statement::failure(const QString& what) const
     const QString detail = diagnostics(type, handle);
     Status failed = Status::failure(detail.isEmpty() ? what : what + QStringLiteral(": ") + detail);
     failed.linkLost = connectionLost(type, handle, connection_);
-    // ODBC's state for a cancelled call, or PostgreSQL's own, which its driver passes on.
-    failed.cancelled = detail.contains(QLatin1String("[HY008]")) || detail.contains(QLatin1String("[57014]"));
+    // ODBC's state for a cancelled call, PostgreSQL's own, which its driver passes on, and the
+    // states MariaDB's and SQLite's drivers give a statement interrupted on request.
+    failed.cancelled = detail.contains(QLatin1String("[HY008]")) ||
+                       detail.contains(QLatin1String("[57014]")) ||
+                       detail.contains(QLatin1String("Query execution was interrupted")) ||
+                       detail.contains(QLatin1String("]interrupted (9)"));
     return failed;
 }
 
@@ -95,57 +101,144 @@ namespace
 {
 struct RunningCall {
     SQLHDBC connection;
-    SQLHSTMT statement;
+    SQLHSTMT statement; // SQL_NULL_HSTMT for a wait with a stop of its own
+    std::function<void()> stop;
     quint64 serial; // in the order the calls began
+    // Held while a stop of the call is being sent: the call's end waits for it before its
+    // handle is freed.
+    std::shared_ptr<std::mutex> stopping;
+    StopRequest request; // the connection's, as the call began
+    std::chrono::steady_clock::time_point started;
 };
 std::mutex runningMutex;
 std::vector<RunningCall> runningCalls;
+std::map<SQLHDBC, StopRequest> stopRequests;
+// Connections a stop is being sent for: a request that waits on a server that does not
+// answer holds back only later requests for the same connection.
+std::set<SQLHDBC> sendingFor;
 quint64 lastSerial = 0;
+
+// A statement's call is asked to stop once it has run this long: a call that returns within
+// moments needs no stop, and a stop landing as a call hands its row over is what some drivers
+// (SQLite's) do not survive. A call still running is asked again with the next request.
+constexpr std::chrono::milliseconds kSettledFor{50};
+
+// Stops the calls of `connection` (of every connection when null) begun by `begunBy`. The
+// requests are sent outside the registry's lock: one that waits on the network holds up
+// neither the other calls' beginnings and ends nor the window.
+void stopCalls(SQLHDBC connection, quint64 begunBy, bool settledOnly = true)
+{
+    const auto settled = std::chrono::steady_clock::now() - kSettledFor;
+    struct Stop {
+        RunningCall call;
+        std::unique_lock<std::mutex> held;
+    };
+    std::vector<Stop> stops;
+    {
+        std::lock_guard lock(runningMutex);
+        for (const RunningCall& call : runningCalls) {
+            if ((connection && call.connection != connection) || call.serial > begunBy ||
+                (settledOnly && !call.stop && call.started > settled))
+                continue;
+            // A call whose stop is being sent already is not asked twice at once.
+            std::unique_lock held(*call.stopping, std::try_to_lock);
+            if (held)
+                stops.push_back({call, std::move(held)});
+        }
+    }
+    for (const Stop& stop : stops) {
+        if (stop.call.stop)
+            stop.call.stop();
+        else if (stop.call.statement != SQL_NULL_HSTMT && stop.call.request)
+            stop.call.request(stop.call.statement);
+    }
+}
+
+// Registers the call; its serial.
+quint64 beginCall(RunningCall call)
+{
+    std::lock_guard lock(runningMutex);
+    call.serial = ++lastSerial;
+    const auto request = stopRequests.find(call.connection);
+    if (request != stopRequests.end())
+        call.request = request->second;
+    call.stopping = std::make_shared<std::mutex>();
+    call.started = std::chrono::steady_clock::now();
+    runningCalls.push_back(std::move(call));
+    return lastSerial;
+}
 } // namespace
+
+void setStopRequest(SQLHDBC connection, StopRequest request)
+{
+    std::lock_guard lock(runningMutex);
+    if (request)
+        stopRequests[connection] = std::move(request);
+    else
+        stopRequests.erase(connection);
+}
 
 Running::Running(const Statement& statement)
     : connection_(statement.connection()), handle_(statement.handle())
 {
-    std::lock_guard lock(runningMutex);
-    runningCalls.push_back({connection_, handle_, ++lastSerial});
+    serial_ = beginCall({connection_, handle_, {}, 0, {}, {}, {}});
+}
+
+Running::Running(SQLHDBC connection, std::function<void()> stop) : connection_(connection)
+{
+    serial_ = beginCall({connection_, SQL_NULL_HSTMT, std::move(stop), 0, {}, {}, {}});
 }
 
 Running::~Running()
 {
-    std::lock_guard lock(runningMutex);
-    const auto found =
-        std::find_if(runningCalls.begin(), runningCalls.end(), [this](const RunningCall& call) {
-            return call.connection == connection_ && call.statement == handle_;
-        });
-    if (found != runningCalls.end())
+    std::shared_ptr<std::mutex> stopping;
+    {
+        std::lock_guard lock(runningMutex);
+        const auto found = std::find_if(runningCalls.begin(), runningCalls.end(),
+                                        [this](const RunningCall& call) { return call.serial == serial_; });
+        if (found == runningCalls.end())
+            return;
+        stopping = found->stopping;
         runningCalls.erase(found);
+    }
+    // A stop being sent for this call ends before the call's handle may go.
+    const std::lock_guard waited(*stopping);
 }
 
 void cancelRunning(SQLHDBC connection)
 {
     // The request may wait on the network (the driver connects to the server to send it):
-    // it is sent from a thread of its own, one at a time, and the window goes on. Only the
-    // calls begun by now are stopped, never one that a later action begins.
-    static std::atomic<bool> sending{false};
-    if (sending.exchange(true))
-        return;
+    // it is sent from a thread of its own, one at a time for a connection, and the window
+    // goes on. Only the calls begun by now are stopped, never one that a later action begins.
+    quint64 begunBy = 0;
+    {
+        std::lock_guard lock(runningMutex);
+        if (!sendingFor.insert(connection).second)
+            return;
+        begunBy = lastSerial;
+    }
+    std::thread([connection, begunBy] {
+        stopCalls(connection, begunBy);
+        std::lock_guard lock(runningMutex);
+        sendingFor.erase(connection);
+    }).detach();
+}
+
+void cancelEveryCall(std::chrono::milliseconds within)
+{
+    auto sent = std::make_shared<std::atomic<bool>>(false);
     quint64 begunBy = 0;
     {
         std::lock_guard lock(runningMutex);
         begunBy = lastSerial;
     }
-    std::thread([connection, begunBy] {
-        {
-            // Under the lock: a call that ends meanwhile waits here before its handle is freed.
-            std::lock_guard lock(runningMutex);
-            for (const RunningCall& call : runningCalls) {
-                if (call.connection == connection && call.serial <= begunBy &&
-                    call.statement != SQL_NULL_HSTMT)
-                    SQLCancel(call.statement);
-            }
-        }
-        sending = false;
+    std::thread([sent, begunBy] {
+        stopCalls(SQL_NULL_HDBC, begunBy, false);
+        *sent = true;
     }).detach();
+    const auto until = std::chrono::steady_clock::now() + within;
+    while (!*sent && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 Status describeColumns(const Statement& statement, QList<Field>* fields)
@@ -250,7 +343,7 @@ bool readBinary(SQLHSTMT statement, SQLUSMALLINT column, QString* value)
 Status fetchRow(const Statement& statement, const QList<Field>& fields, QStringList* row, bool* end)
 {
     row->clear();
-    const SQLRETURN rc = SQLFetch(statement.handle());
+    const SQLRETURN rc = run(statement, [&] { return SQLFetch(statement.handle()); });
     *end = rc == SQL_NO_DATA;
     if (*end)
         return {};

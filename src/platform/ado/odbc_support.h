@@ -4,6 +4,9 @@
 
 #include "platform/ado/ado.h"
 
+#include <chrono>
+#include <functional>
+
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -73,26 +76,49 @@ private:
     SQLHSTMT handle_ = SQL_NULL_HSTMT;
 };
 
-// A statement's call that may wait on the server (running it, fetching from it), open while
+// A statement's call that may wait on the server (running it, fetching a row), open while
 // it lasts to a stop asked from another thread: the handle stays registered, and so is not
-// freed, until the call is over.
+// freed, until the call is over. It spans the one driver call: the call that follows waits
+// for a stop being sent, so a stop (which some drivers carry out as a close) never runs
+// beside another call of the statement.
 class Running
 {
 public:
     explicit Running(const Statement& statement);
+    // A wait of `connection`'s that no statement holds (a read from another program): `stop`
+    // ends it, from another thread, while it lasts.
+    Running(SQLHDBC connection, std::function<void()> stop);
     ~Running();
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
 
 private:
     SQLHDBC connection_;
-    SQLHSTMT handle_;
+    SQLHSTMT handle_ = SQL_NULL_HSTMT;
+    quint64 serial_ = 0;
 };
 
-// Asks the driver to stop every statement call running on `connection` (SQLCancel), for a
-// driver that takes the request while the call runs on another thread. Returns at once; a
+// How a statement running on a connection is asked to stop from another thread: SQLCancel
+// for a driver that takes it while the call runs, a request of the program's own for
+// another. Empty: it is not.
+using StopRequest = std::function<void(SQLHSTMT)>;
+// The request for the statements of `connection`; kept until the handle is freed.
+void setStopRequest(SQLHDBC connection, StopRequest request);
+
+// One driver call of `statement`, open to a stop while it lasts.
+template <class Call> SQLRETURN run(const Statement& statement, Call call)
+{
+    const Running running(statement);
+    return call();
+}
+
+// Asks every call running on `connection` to stop: its statement through the connection's
+// stop request, a wait registered with a stop of its own through that stop. Returns at once; a
 // request still being sent when this is called again takes the place of the new one.
 void cancelRunning(SQLHDBC connection);
+
+// The same for every call of the process, waiting up to `within` for the requests to go.
+void cancelEveryCall(std::chrono::milliseconds within);
 
 // Result-set columns, described with their ADO type codes.
 Status describeColumns(const Statement& statement, QList<Field>* fields);

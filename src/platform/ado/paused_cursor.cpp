@@ -35,7 +35,8 @@ Status readBlock(const std::shared_ptr<Link>& link, const QString& sql, QList<Fi
             return;
         }
         odbc::WideArg text(sql);
-        const SQLRETURN rc = SQLExecDirectW(statement.handle(), text.data(), SQL_NTS);
+        const SQLRETURN rc =
+            odbc::run(statement, [&] { return SQLExecDirectW(statement.handle(), text.data(), SQL_NTS); });
         if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
             status = statement.failure(QStringLiteral("the statement failed"));
         else if (fields->isEmpty())
@@ -62,8 +63,9 @@ Status readRowids(const std::shared_ptr<Link>& link, const QString& sql, std::ve
     runWhileYielding([&] {
         odbc::Statement statement(link->dbc);
         odbc::WideArg text(sql);
-        if (!statement.valid() ||
-            !odbc::succeeded(SQLExecDirectW(statement.handle(), text.data(), SQL_NTS))) {
+        if (!statement.valid() || !odbc::succeeded(odbc::run(statement, [&] {
+                return SQLExecDirectW(statement.handle(), text.data(), SQL_NTS);
+            }))) {
             status = statement.failure(QStringLiteral("the statement failed"));
             return;
         }
@@ -84,7 +86,7 @@ Status readRowids(const std::shared_ptr<Link>& link, const QString& sql, std::ve
         }
         for (;;) {
             fetched = 1;
-            const SQLRETURN rc = SQLFetch(statement.handle());
+            const SQLRETURN rc = odbc::run(statement, [&] { return SQLFetch(statement.handle()); });
             if (rc == SQL_NO_DATA)
                 return;
             if (!odbc::succeeded(rc)) {

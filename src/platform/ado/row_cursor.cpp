@@ -75,7 +75,19 @@ QStringList unpackedRow(const QString& text)
 
 RowCursor::RowCursor(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-RowCursor::~RowCursor() = default;
+// Freeing a statement may wait on the server (a declared cursor is closed there): it is
+// done on the worker thread, so that a server that stopped answering keeps no window
+// waiting; the call that comes next waits behind it, and can be given up.
+void RowCursor::letGo(std::unique_ptr<State> state)
+{
+    if (state)
+        runLater([state = std::shared_ptr<State>(std::move(state))] {});
+}
+
+RowCursor::~RowCursor()
+{
+    letGo(std::move(state_));
+}
 
 std::unique_ptr<RowCursor> RowCursor::withoutStatement()
 {
@@ -105,7 +117,7 @@ std::unique_ptr<RowCursor> RowCursor::fromSource(std::unique_ptr<RowSource> sour
 void RowCursor::finish()
 {
     atEnd_ = true;
-    state_.reset();
+    letGo(std::move(state_));
     derived_.reset();
     paused_.reset();
     source_.reset();
@@ -195,17 +207,13 @@ Status RowCursor::fetch(int count, QList<QStringList>* rows)
         return status;
     }
     waitForDriver([&] {
-        // The statement is freed at its end only once no stop can be asked of it.
         Status failed;
         bool ended = false;
-        {
-            const odbc::Running running(state_->statement);
-            for (int n = 0; n < count && failed.ok && !ended; ++n) {
-                QStringList row;
-                failed = odbc::fetchRow(state_->statement, fields_, &row, &ended);
-                if (failed.ok && !ended)
-                    rows->append(std::move(row));
-            }
+        for (int n = 0; n < count && failed.ok && !ended; ++n) {
+            QStringList row;
+            failed = odbc::fetchRow(state_->statement, fields_, &row, &ended);
+            if (failed.ok && !ended)
+                rows->append(std::move(row));
         }
         if (!failed.ok)
             failedWith(&status, failed);
@@ -231,11 +239,8 @@ Status RowCursor::readToEnd(qint64* read)
     Status status;
     waitForDriver([&] {
         SQLRETURN rc = SQL_SUCCESS;
-        {
-            const odbc::Running running(state_->statement);
-            while (odbc::succeeded(rc = SQLFetch(handle)))
-                ++*read;
-        }
+        while (odbc::succeeded(rc = odbc::run(state_->statement, [handle] { return SQLFetch(handle); })))
+            ++*read;
         if (rc == SQL_NO_DATA)
             finish();
         else
@@ -258,38 +263,53 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
         if (!opened.ok || *out)
             return opened;
     }
-    std::unique_ptr<RowCursor::State> state;
-    QList<Field> fields;
-    Status status;
-    bool lost = false;
-    waitForDriver([&] {
-        state = std::make_unique<RowCursor::State>(impl_->link);
-        if (!state->statement.valid()) {
-            status = Status::failure(odbc::diagnostics(SQL_HANDLE_DBC, state->link->dbc));
-            lost = odbc::connectionLost(SQL_HANDLE_DBC, state->link->dbc, state->link->dbc);
-            return;
-        }
-        odbc::WideArg text(sql);
-        {
-            const odbc::Running running(state->statement);
-            const SQLRETURN rc = SQLExecDirectW(state->statement.handle(), text.data(), SQL_NTS);
+    // Owned by the call: one that does not stop when asked is left behind with its connection.
+    struct Opening {
+        std::unique_ptr<RowCursor::State> state;
+        QList<Field> fields;
+        Status status;
+        bool lost = false;
+    };
+    auto opening = std::make_shared<Opening>();
+    const std::shared_ptr<Link> link = impl_->link;
+    const bool returned = waitOnLink(
+        link,
+        [opening, link, sql] {
+            Opening& o = *opening;
+            o.state = std::make_unique<RowCursor::State>(link);
+            if (!o.state->statement.valid()) {
+                o.status = Status::failure(odbc::diagnostics(SQL_HANDLE_DBC, link->dbc));
+                o.lost = odbc::connectionLost(SQL_HANDLE_DBC, link->dbc, link->dbc);
+                return;
+            }
+            odbc::WideArg text(sql);
+            const odbc::Statement& statement = o.state->statement;
+            const SQLRETURN rc = odbc::run(
+                statement, [&] { return SQLExecDirectW(statement.handle(), text.data(), SQL_NTS); });
             if (!odbc::succeeded(rc) && rc != SQL_NO_DATA)
-                status = state->statement.failure(QStringLiteral("the statement failed"));
+                o.status = statement.failure(QStringLiteral("the statement failed"));
             else
-                status = odbc::describeColumns(state->statement, &fields);
-        }
-        if (!status.ok && !lost)
-            lost = odbc::connectionLost(SQL_HANDLE_STMT, state->statement.handle(), state->link->dbc);
-    });
+                o.status = odbc::describeColumns(statement, &o.fields);
+            if (!o.status.ok && !o.lost)
+                o.lost = odbc::connectionLost(SQL_HANDLE_STMT, o.state->statement.handle(), link->dbc);
+        },
+        kNoTimeLimit);
+    if (!returned) {
+        impl_->release();
+        return stopIgnoredStatus();
+    }
+    std::unique_ptr<RowCursor::State> state = std::move(opening->state);
+    const Status status = opening->status;
     if (!status.ok) {
         // As for a plain query: a link found dropped closes the connection, once the
         // statement made on it is gone.
-        if (lost) {
+        if (opening->lost) {
             state.reset();
             impl_->release();
         }
         return status;
     }
+    QList<Field> fields = std::move(opening->fields);
     std::unique_ptr<RowCursor> cursor(new RowCursor(std::move(state)));
     cursor->fields_ = std::move(fields);
     // A statement without a result set (an update, say) has no rows to read.

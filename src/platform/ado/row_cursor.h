@@ -76,6 +76,8 @@ private:
     static std::unique_ptr<RowCursor> withoutStatement();
     // Frees the statement at the end of the result, so the database lets go of it early.
     void finish();
+    // Frees a statement on the worker thread: freeing it may wait on the server.
+    static void letGo(std::unique_ptr<State> state);
     // Ends the cursor on a failed read, with `failure` as its status.
     void failedWith(Status* status, const Status& failure);
 
