@@ -90,6 +90,13 @@ void DataBrowserPage::showQuery(const QString& query, const QString& counted)
             countSource_ = counted;
             model_->rebind(data2_->cursor());
         }
+        // A read that failed at the first rows keeps its reason in the status bar: no count
+        // goes beside them.
+        const bool broke = lastQueryRead_ && model_->readBroke();
+        if (broke) {
+            lastQueryRead_ = false;
+            countSource_.clear();
+        }
         // Cancelled while the statement ran or its first rows came: the grid is left empty
         // rather than with the rows of a query cut short.
         if (lastQueryRead_ && cutShort()) {
@@ -100,6 +107,8 @@ void DataBrowserPage::showQuery(const QString& query, const QString& counted)
         if (lastQueryRead_) {
             fitColumns();
             emit queryShown();
+        } else if (broke) {
+            fitColumns();
         } else if (!status.ok) {
             reportFailure(status.message);
         }

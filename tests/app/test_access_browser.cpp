@@ -392,7 +392,8 @@ private slots:
 
     // A file changed under an open table (replaced in place or by a rename with a damaged
     // copy, or its stored row count made smaller) is read again by the reader, never here:
-    // the status bar names the file and why, in time and within the program's memory.
+    // the status bar names the file and why, in time and within the program's memory; a
+    // smaller stored count is no damage, and the table reads whole.
     void changedUnderOpenTable_data()
     {
         QTest::addColumn<QString>("file");
@@ -406,8 +407,9 @@ private slots:
         QTest::newRow("cut short, renamed over it") << "testV1997.mdb"
                                                     << "Table1"
                                                     << "renamed" << 98304 << "changed since it was opened";
+        // A stale stored count is no damage: the table reads whole.
         QTest::newRow("fewer rows stored") << "namesV2000.mdb" << QString::fromUtf8("Umsätze") << "in place"
-                                           << 0 << "gives more rows than the 20 it stores";
+                                           << 0 << QString();
     }
     void changedUnderOpenTable()
     {
@@ -448,9 +450,15 @@ private slots:
         openTable(table);
         const QString message = fixture->find<QStatusBar>("st1")->currentMessage();
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(peakMegabytes() < 600);
+        if (reason.isEmpty()) {
+            QCOMPARE(message, QString());
+            QCOMPARE(gridRows(), exportedRows(path, table));
+            QCOMPARE(ui->nr->text(), QString("25"));
+            return;
+        }
         QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
         QCOMPARE(gridRows(), QList<QStringList>{});
-        QVERIFY(peakMegabytes() < 600);
     }
 
     // A read that lasts over a second (here a reader slow to start) is named in the status
