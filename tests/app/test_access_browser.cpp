@@ -6,6 +6,7 @@
 
 #include "app/window_fixture.h"
 #include "browser/data_browser_page.h"
+#include "browser/recordset_model.h"
 #include "platform/ado/access_helper.h"
 #include "support/page_controls.h"
 #include "support/xlsx_sheet_reader.h"
@@ -28,8 +29,9 @@
 namespace
 {
 
-// The rows of a table as mdb-export writes them (dates as the driver writes them), quotes
-// taken off.
+// The rows of a table as mdb-export writes them (dates as the driver writes them, binary
+// values in hexadecimal), quotes taken off. Rows and values are split at characters no value
+// holds: a memo may hold line breaks and commas.
 QList<QStringList> exportedRows(const QString& file, const QString& table)
 {
     QProcess tool;
@@ -37,14 +39,15 @@ QList<QStringList> exportedRows(const QString& file, const QString& table)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C.UTF-8");
     tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral("mdb-export"), {"-T", "%Y-%m-%d %H:%M:%S", "-q", "\x01", file, table});
+    tool.start(QStringLiteral("mdb-export"), {"-T", "%Y-%m-%d %H:%M:%S", "-b", "hex", "-q", "\x01", "-d", "\x03",
+                                              "-R", "\x02", file, table});
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
         return {};
     QList<QStringList> rows;
-    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\x02', Qt::SkipEmptyParts);
     for (const QString& line : lines.mid(1)) {
         QStringList row;
-        for (const QString& cell : line.split(','))
+        for (const QString& cell : line.split('\x03'))
             row.append(QString(cell).remove(QChar(1)));
         rows.append(row);
     }
@@ -174,6 +177,50 @@ private slots:
         QTest::newRow("table named with an SQL word, filtered") << word << "Table"
                                                                 << "equal"
                                                                 << "b" << QStringList{"y"} << QList<int>{0};
+        // Long values: pictures (OLE Object) in the row, on one page and chained over pages,
+        // and memos of many lines, beside the columns that are sorted and searched.
+        const QString shapes = "shapesV2000.mdb", project = "test2V2000.mdb";
+        QTest::newRow("pictures, open") << shapes << "Staff"
+                                        << "open"
+                                        << "" << QStringList{} << QList<int>{0, 1, 2, 3, 4, 5, 6};
+        QTest::newRow("pictures, sorted") << shapes << "Staff"
+                                          << "desc"
+                                          << "Name" << QStringList{} << QList<int>{6, 5, 4, 3, 2, 1, 0};
+        QTest::newRow("pictures, filtered") << shapes << "Staff"
+                                            << "begins"
+                                            << "Name" << QStringList{"e"} << QList<int>{4};
+        QTest::newRow("pictures, range") << shapes << "Staff"
+                                         << "range"
+                                         << "StaffID" << QStringList{"103", "106"} << QList<int>{2, 3, 4, 5};
+        QTest::newRow("memos, sorted") << shapes << "Orders"
+                                       << "asc"
+                                       << "Customer" << QStringList{} << QList<int>{2, 1, 3, 0, 4};
+        QTest::newRow("memos, filtered on one") << shapes << "Orders"
+                                                << "contains"
+                                                << "Notes" << QStringList{"Line 100"} << QList<int>{2};
+        QTest::newRow("74 columns with an OLE Object") << project << "MSP_PROJECTS"
+                                                       << "open"
+                                                       << "" << QStringList{} << QList<int>{0};
+        QTest::newRow("74 columns, sorted") << project << "MSP_PROJECTS"
+                                            << "asc"
+                                            << "PROJ_NAME" << QStringList{} << QList<int>{0};
+        QTest::newRow("74 columns, filtered") << project << "MSP_PROJECTS"
+                                              << "equal"
+                                              << "PROJ_NAME" << QStringList{"project1"} << QList<int>{0};
+        QTest::newRow("74 columns, range") << project << "MSP_PROJECTS"
+                                           << "range"
+                                           << "PROJ_ID" << QStringList{"1", "1"} << QList<int>{0};
+        // The definition stores a row count of 3 for its 4 rows.
+        const QString stale = "calcFieldTestV2010.accdb";
+        QTest::newRow("stale stored count, open") << stale << "Table1"
+                                                  << "open"
+                                                  << "" << QStringList{} << QList<int>{0, 1, 2, 3};
+        QTest::newRow("stale stored count, sorted") << stale << "Table1"
+                                                    << "desc"
+                                                    << "ID" << QStringList{} << QList<int>{3, 2, 1, 0};
+        QTest::newRow("stale stored count, range") << stale << "Table1"
+                                                   << "range"
+                                                   << "ID" << QStringList{"2", ""} << QList<int>{1, 2, 3};
         QTest::newRow("range of text") << jet4 << "Table1"
                                        << "range"
                                        << "data" << QStringList{"baz1", "baz12"} << QList<int>{1, 2};
@@ -188,9 +235,9 @@ private slots:
         QFETCH(QList<int>, expected);
         const QString path = connectTo(file);
         QVERIFY(!path.isEmpty());
-        const QList<QStringList> all = exportedRows(path, table);
-        QVERIFY(!all.isEmpty());
         openTable(table);
+        const QList<QStringList> all = asShown(exportedRows(path, table));
+        QVERIFY(!all.isEmpty());
         QCOMPARE(gridRows(), all);
         QCOMPARE(ui->nr->text(), QString::number(all.size()));
 
@@ -575,6 +622,19 @@ private:
             ui->sto->setText(values.value(1));
             ui->Command10->click();
         }
+    }
+
+    // The rows as the grid shows them: a binary value as a literal of its bytes, X'0A1B'.
+    QList<QStringList> asShown(QList<QStringList> rows) const
+    {
+        const auto* grid = qobject_cast<const browser::RecordsetModel*>(ui->ss2->model());
+        for (QStringList& row : rows) {
+            for (qsizetype column = 0; grid && column < row.size() && column < grid->fields().size(); ++column) {
+                if (grid->fields()[column].type == platform::ado::adLongVarBinary && !row[column].isEmpty())
+                    row[column] = "X'" + row[column] + "'";
+            }
+        }
+        return rows;
     }
 
     QList<QStringList> gridRows() const
