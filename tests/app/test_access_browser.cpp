@@ -568,6 +568,65 @@ private slots:
         QVERIFY(!cells.contains("A6"));
     }
 
+    // Long values are exported whole, as the grid shows them: pictures as the literal of
+    // their bytes, memos of many lines, in a sorted table (each row then read again).
+    void longValuesExported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("sortedBy");
+        QTest::newRow("pictures") << "shapesV2000.mdb" << "Staff" << "Name";
+        QTest::newRow("memos") << "shapesV2000.mdb" << "Orders" << "Customer";
+        QTest::newRow("74 columns with an OLE Object") << "test2V2000.mdb" << "MSP_PROJECTS" << "PROJ_NAME";
+    }
+    void longValuesExported()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        QFETCH(QString, sortedBy);
+        if (!testsupport::unzipAvailable())
+            QSKIP("no unzip to read the workbook back");
+        QVERIFY(!connectTo(file).isEmpty());
+        QStringList opened;
+        auto* page = testsupport::page<browser::DataBrowserPage>(&fixture->window());
+        page->setExportFolder(dir.path());
+        page->setSpreadsheetOpener([&opened](const QString& workbook) {
+            opened.append(workbook);
+            return true;
+        });
+        openTable(table);
+        run("asc", sortedBy, {});
+        const QList<QStringList> shown = gridRows();
+        QVERIFY(!shown.isEmpty());
+        QTest::mouseClick(ui->Command4, Qt::LeftButton);
+        QCOMPARE(fixture->messages, QStringList{});
+        QCOMPARE(opened.size(), 1);
+        const QMap<QString, QString> cells = testsupport::xlsxCells(opened.first());
+        const auto* grid = qobject_cast<const browser::RecordsetModel*>(ui->ss2->model());
+        int compared = 0;
+        for (qsizetype column = 0; column < grid->fields().size(); ++column) {
+            const int type = grid->fields()[column].type;
+            if (type != platform::ado::adLongVarBinary && type != platform::ado::adLongVarChar &&
+                type != platform::ado::adLongVarWChar)
+                continue;
+            // The column's letters: A…Z, then AA…
+            QString letters;
+            for (qsizetype n = column + 1; n > 0; n = (n - 1) / 26)
+                letters.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
+            for (qsizetype row = 0; row < shown.size(); ++row) {
+                // A cell holds at most 32,767 characters: a longer value is passed over, as
+                // any text or binary value of another database is.
+                if (shown[row][column].size() > 32767)
+                    continue;
+                // The workbook keeps a carriage return as _x000D_.
+                const QString cell = cells.value(letters + QString::number(row + 2)).replace("_x000D_", "\r");
+                QCOMPARE(cell, shown[row][column]);
+                compared += shown[row][column].isEmpty() ? 0 : 1;
+            }
+        }
+        QVERIFY(compared > 0);
+    }
+
 private:
     // Connects to a copy of the sample, changed by `change` first when given.
     QString connectTo(const QString& file, const std::function<bool(QByteArray&)>& change = {})
