@@ -10,6 +10,9 @@ namespace platform::ado
 namespace
 {
 
+// Rows (without values) a count takes from the reader at a time.
+constexpr int kCountedAtOnce = 65536;
+
 // Before any read of rows: when the file is no longer the one the catalogue was read from
 // (changed in place, or replaced), the reader reads it again, and the connection keeps the
 // new catalogue; a file it cannot read gives the reason, naming it.
@@ -62,7 +65,6 @@ Status openStream(const RowStreamRequest& request, std::unique_ptr<RowCursor>* o
     return {};
 }
 
-
 // The reader's request for the rows of `sql` (one of the browser's forms over a table of the
 // file); a statement of any other form is refused with the reason, naming the file.
 Status requestFor(Connection::Impl& connection, const QString& sql, RowStreamRequest* request)
@@ -87,7 +89,8 @@ Status requestFor(Connection::Impl& connection, const QString& sql, RowStreamReq
     const QString path = accessFileOf(connection.odbcString);
     if (!table && catalogue != before)
         return Status::failure(
-            QStringLiteral("%1 changed since it was opened: it holds no table that \"%2\" reads").arg(path, sql));
+            QStringLiteral("%1 changed since it was opened: it holds no table that \"%2\" reads")
+                .arg(path, sql));
     if (!table)
         return Status::failure(
             QStringLiteral("the rows of \"%1\" cannot be read from the Access file %2").arg(sql, path));
@@ -128,11 +131,22 @@ Status countAccessRows(Connection::Impl& connection, const QString& sql, qint64*
     // The order changes no count: the reader counts the rows a filter keeps, without values.
     request.countOnly = true;
     request.sortColumn = -1;
-    std::unique_ptr<RowCursor> rows;
-    const Status opened = openStream(request, &rows);
-    if (!opened.ok)
-        return opened;
-    return rows->readToEnd(count);
+    // One wait for the whole count: rows without values come faster than the window would
+    // be served between the waits for each block of them.
+    auto status = std::make_shared<Status>();
+    auto counted = std::make_shared<qint64>(0);
+    runWhileYielding([request, status, counted] {
+        std::unique_ptr<AccessRowStream> stream;
+        *status = AccessRowStream::open(request, &stream);
+        for (bool end = false; status->ok && !end;) {
+            QList<QStringList> rows;
+            *status = stream->fetch(kCountedAtOnce, &rows, &end);
+            *counted += rows.size();
+        }
+    });
+    if (status->ok)
+        *count = *counted;
+    return *status;
 }
 
 } // namespace platform::ado

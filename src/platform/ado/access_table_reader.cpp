@@ -156,8 +156,8 @@ struct Reader {
         size_t size = 0;
         void* bytes = mdb_ole_read_full(mdb, bound, &size);
         QByteArray literal =
-            "X'" + QByteArray::fromRawData(static_cast<const char*>(bytes), qsizetype(size)).toHex().toUpper() +
-            "'";
+            "X'" +
+            QByteArray::fromRawData(static_cast<const char*>(bytes), qsizetype(size)).toHex().toUpper() + "'";
         std::free(bytes);
         return literal;
     }
@@ -176,6 +176,13 @@ struct Place {
     guint32 page = 0;
     unsigned row = 0;
 };
+
+QString unreadablePage(guint32 page, const QString& path, const QString& table)
+{
+    return QStringLiteral("page %1 of %2 (of the table %3) cannot be read: the file is cut short or damaged")
+        .arg(page)
+        .arg(path, table);
+}
 
 // The table's rows in the file's order, read with the guards against a damaged file that
 // would make the library loop: a data page that comes a second time, or more rows than the
@@ -203,11 +210,7 @@ public:
             const gint32 left = mdb_map_find_next(r_.mdb, r_.table->usage_map, guint(r_.table->map_sz),
                                                   r_.table->cur_phys_pg);
             if (left > 0)
-                *failure = QStringLiteral("page %1 of %2 cannot be read (the table %3 gave %4 rows before it): "
-                                          "the file is cut short or damaged")
-                               .arg(left)
-                               .arg(path_, tableName_)
-                               .arg(read_);
+                *failure = unreadablePage(guint32(left), path_, tableName_);
             return false;
         }
         const guint32 page = r_.table->cur_phys_pg;
@@ -224,10 +227,11 @@ public:
             lastPage_ = page;
         }
         if (++read_ > bound_ && !boundByPages()) {
-            *failure = QStringLiteral("the table %1 gives more rows than the %2 its pages can hold: %3 is damaged")
-                           .arg(tableName_)
-                           .arg(bound_)
-                           .arg(path_);
+            *failure =
+                QStringLiteral("the table %1 gives more rows than the %2 its pages can hold: %3 is damaged")
+                    .arg(tableName_)
+                    .arg(bound_)
+                    .arg(path_);
             return false;
         }
         return true;
@@ -391,11 +395,10 @@ Status streamAccessTable(const RowStreamRequest& request, int out)
             const Place& place = places[std::size_t(*at)];
             if (place.page != loaded) {
                 if (mdb_read_pg(r.mdb, place.page) <= 0)
-                    loaded = 0;
-                else
-                    loaded = place.page;
+                    return failed(unreadablePage(place.page, path, tableName));
+                loaded = place.page;
             }
-            if (loaded != place.page || !mdb_read_row(r.table, place.row))
+            if (!mdb_read_row(r.table, place.row))
                 return failed(QStringLiteral("a row of %1 could not be read again: %2 changed or is damaged")
                                   .arg(tableName, path));
             r.addRow(&block);
