@@ -39,12 +39,13 @@ QList<QStringList> exportedRows(const QString& file, const QString& table)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C.UTF-8");
     tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral("mdb-export"), {"-T", "%Y-%m-%d %H:%M:%S", "-b", "hex", "-q", "\x01", "-d", "\x03",
-                                              "-R", "\x02", file, table});
+    tool.start(QStringLiteral("mdb-export"), {"-T", "%Y-%m-%d %H:%M:%S", "-b", "hex", "-q", "\x01", "-d",
+                                              "\x03", "-R", "\x02", file, table});
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
         return {};
     QList<QStringList> rows;
-    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\x02', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(tool.readAllStandardOutput()).split('\x02', Qt::SkipEmptyParts);
     for (const QString& line : lines.mid(1)) {
         QStringList row;
         for (const QString& cell : line.split('\x03'))
@@ -455,8 +456,8 @@ private slots:
                                                     << "Table1"
                                                     << "renamed" << 98304 << "changed since it was opened";
         // A stale stored count is no damage: the table reads whole.
-        QTest::newRow("fewer rows stored") << "namesV2000.mdb" << QString::fromUtf8("Umsätze") << "in place"
-                                           << 0 << QString();
+        QTest::newRow("fewer rows stored")
+            << "namesV2000.mdb" << QString::fromUtf8("Umsätze") << "in place" << 0 << QString();
     }
     void changedUnderOpenTable()
     {
@@ -575,9 +576,15 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("sortedBy");
-        QTest::newRow("pictures") << "shapesV2000.mdb" << "Staff" << "Name";
-        QTest::newRow("memos") << "shapesV2000.mdb" << "Orders" << "Customer";
-        QTest::newRow("74 columns with an OLE Object") << "test2V2000.mdb" << "MSP_PROJECTS" << "PROJ_NAME";
+        QTest::newRow("pictures") << "shapesV2000.mdb"
+                                  << "Staff"
+                                  << "Name";
+        QTest::newRow("memos") << "shapesV2000.mdb"
+                               << "Orders"
+                               << "Customer";
+        QTest::newRow("74 columns with an OLE Object") << "test2V2000.mdb"
+                                                       << "MSP_PROJECTS"
+                                                       << "PROJ_NAME";
     }
     void longValuesExported()
     {
@@ -688,7 +695,8 @@ private:
     {
         const auto* grid = qobject_cast<const browser::RecordsetModel*>(ui->ss2->model());
         for (QStringList& row : rows) {
-            for (qsizetype column = 0; grid && column < row.size() && column < grid->fields().size(); ++column) {
+            for (qsizetype column = 0; grid && column < row.size() && column < grid->fields().size();
+                 ++column) {
                 if (grid->fields()[column].type == platform::ado::adLongVarBinary && !row[column].isEmpty())
                     row[column] = "X'" + row[column] + "'";
             }

@@ -314,8 +314,8 @@ std::optional<Condition> prepared(const AccessCondition& asked, Status* refused)
     return c;
 }
 
-std::optional<AccessCondition> conditionOf(const AccessTable& table, const QString& text, const QString& quote,
-                                           Status* refused)
+std::optional<AccessCondition> conditionOf(const AccessTable& table, const QString& text,
+                                           const QString& quote, Status* refused)
 {
     static const QRegularExpression shape(QStringLiteral("^(.+?)\\s+(like|>=|<=|=)\\s+(.+)$"),
                                           QRegularExpression::CaseInsensitiveOption |

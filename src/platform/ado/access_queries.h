@@ -12,7 +12,7 @@ namespace platform::ado
 {
 
 struct AccessQueryPlan {
-    QString source; // the statement that reads every row of the table
+    QString source;                    // the statement that reads every row of the table
     QList<AccessCondition> conditions; // all of them hold for a row kept
     RowCursor::RowArrangement arrange;
     // The order's column (-1: none), its type in the catalogue and its direction, for a

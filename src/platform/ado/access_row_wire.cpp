@@ -26,8 +26,8 @@ bool fromRequestMessage(const QByteArray& message, RowStreamRequest* out)
     qint32 column = -1, type = adEmpty;
     qint64 first = 0;
     quint32 conditions = 0;
-    s >> request.path >> request.table >> request.countOnly >> column >> type >> request.descending >> first >>
-        conditions;
+    s >> request.path >> request.table >> request.countOnly >> column >> type >> request.descending >>
+        first >> conditions;
     for (quint32 i = 0; i < conditions && s.status() == QDataStream::Ok; ++i) {
         qint32 at = -1, columnType = adEmpty, comparison = 0, kind = 0;
         AccessCondition c;
