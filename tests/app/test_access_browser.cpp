@@ -446,7 +446,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("how"); // in place, renamed
+        QTest::addColumn<QString>("how"); // in place, renamed, another file (renamed over it)
         QTest::addColumn<int>("length");  // the damaged copy's, or 0: the stored count lowered
         QTest::addColumn<QString>("reason");
         QTest::newRow("cut short, in place") << "testV1997.mdb"
@@ -455,6 +455,9 @@ private slots:
         QTest::newRow("cut short, renamed over it") << "testV1997.mdb"
                                                     << "Table1"
                                                     << "renamed" << 98304 << "changed since it was opened";
+        QTest::newRow("another file renamed over it") << "testV1997.mdb"
+                                                      << "Table1"
+                                                      << "another file" << 0 << "changed since it was opened";
         // A stale stored count is no damage: the table reads whole.
         QTest::newRow("fewer rows stored")
             << "namesV2000.mdb" << QString::fromUtf8("Umsätze") << "in place" << 0 << QString();
@@ -474,7 +477,11 @@ private slots:
         QVERIFY(sound.open(QIODevice::ReadOnly));
         QByteArray bytes = sound.readAll();
         sound.close();
-        if (length > 0) {
+        if (how == "another file") {
+            QFile other(QStringLiteral(QUILLMERE_FIXTURES_DIR "/access/namesV2000.mdb"));
+            QVERIFY(other.open(QIODevice::ReadOnly));
+            bytes = other.readAll();
+        } else if (length > 0) {
             bytes.truncate(length);
         } else {
             // The definition page of the table of 25 rows says 20 (byte 16 in Jet 4).
@@ -484,7 +491,7 @@ private slots:
                     qToLittleEndian(quint32(20), bytes.data() + page + 16);
             }
         }
-        const QString written = how == "renamed" ? path + ".new" : path;
+        const QString written = how == "in place" ? path : path + ".new";
         QFile damaged(written);
         QVERIFY(damaged.open(QIODevice::ReadWrite | QIODevice::Truncate));
         QCOMPARE(damaged.write(bytes), bytes.size());
