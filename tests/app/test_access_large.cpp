@@ -13,9 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <atomic>
 #include <csignal>
-#include <thread>
 #include <unistd.h>
 
 namespace
@@ -47,38 +45,41 @@ QList<pid_t> readersStarted()
     return readers;
 }
 
+// How long the calling thread has waited for a processor while it could run, in ms (the
+// kernel's scheduler statistics): the time a loaded machine takes from it.
+qint64 waitedForProcessor()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() / 1000000 : 0;
+}
+
 // The longest gap between the ticks of a timer on the window's thread while `action` runs,
-// and the longest a thread of its own overslept a short sleep meanwhile: the machine's load.
-struct Gaps {
-    qint64 window = 0, machine = 0;
+// and how much of that gap the thread spent waiting for a processor (the machine's load).
+struct Gap {
+    qint64 length = 0, waited = 0;
 };
 
-Gaps gapsDuring(const std::function<void()>& action)
+Gap longestGapDuring(const std::function<void()>& action)
 {
-    Gaps gaps;
+    Gap longest;
     QElapsedTimer sinceTick;
-    sinceTick.start();
+    qint64 waitedBefore = waitedForProcessor();
+    const auto tick = [&] {
+        const qint64 length = sinceTick.restart(), waited = waitedForProcessor();
+        if (length > longest.length)
+            longest = {length, waited - waitedBefore};
+        waitedBefore = waited;
+    };
     QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout,
-                     [&] { gaps.window = std::max(gaps.window, sinceTick.restart()); });
-    std::atomic<bool> done = false;
-    std::atomic<qint64> overslept = 0;
-    std::thread probe([&] {
-        while (!done) {
-            QElapsedTimer slept;
-            slept.start();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            overslept = std::max<qint64>(overslept, slept.elapsed() - 10);
-        }
-    });
+    QObject::connect(&ticks, &QTimer::timeout, tick);
+    sinceTick.start();
     ticks.start(10);
     action();
-    gaps.window = std::max(gaps.window, sinceTick.elapsed());
-    ticks.stop();
-    done = true;
-    probe.join();
-    gaps.machine = overslept;
-    return gaps;
+    tick();
+    return longest;
 }
 
 } // namespace
@@ -137,7 +138,7 @@ private slots:
             b->page->ss2_pick_column(2);
             QCOMPARE(b->ui->c->text(), QString("C2"));
         }
-        const Gaps gaps = gapsDuring([&] {
+        const Gap gap = longestGapDuring([&] {
             if (action == "open") {
                 QTest::mouseClick(b->ui->Command2, Qt::LeftButton);
             } else if (action == "equal") {
@@ -153,14 +154,17 @@ private slots:
         QCOMPARE(b->bar->currentMessage(), QString());
         QCOMPARE(b->ui->nr->text(), rows);
         QVERIFY(b->ui->ss2->model()->rowCount() > 0);
-        // A machine so loaded that a thread of the test waited as long is no measure.
-        if (gaps.window >= kLongestGapMs && gaps.machine >= kLongestGapMs / 2)
-            QSKIP(qPrintable(QStringLiteral("the machine held a thread for %1 ms").arg(gaps.machine)));
-        QVERIFY2(gaps.window < kLongestGapMs,
-                 qPrintable(QStringLiteral("the window waited %1 ms at once (the "
-                                           "machine held a thread %2 ms)")
-                                .arg(gaps.window)
-                                .arg(gaps.machine)));
+        const QString measured =
+            QStringLiteral(
+                "the window's thread went %1 ms without handling its events, %2 ms of them waiting "
+                "for a processor")
+                .arg(gap.length)
+                .arg(gap.waited);
+        qInfo("%s", qPrintable(measured));
+        // A gap that the machine's load made long, not the program's work, is no measure.
+        if (gap.length >= kLongestGapMs && gap.length - gap.waited < kLongestGapMs)
+            QSKIP(qPrintable("a loaded machine: " + measured));
+        QVERIFY2(gap.length < kLongestGapMs, qPrintable(measured));
     }
 
     // A sort whose read fails midway leaves the grid empty and Records Count empty, and the
