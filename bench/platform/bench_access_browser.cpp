@@ -94,7 +94,10 @@ bool measure(Connection& db, const AccessCatalogue& catalogue, const char* actio
         std::unique_ptr<RowCursor> source;
         status = db.openCursor(plan.source, &source);
         if (status.ok)
-            cursor = RowCursor::derived(std::move(source), plan.keep, plan.arrange);
+            cursor = RowCursor::derived(std::move(source),
+                                        plan.conditions.isEmpty() ? RowCursor::RowTest()
+                                                                  : accessRowTest(plan.conditions),
+                                        plan.arrange);
     } else {
         status = refused.ok ? db.openCursor(sql, &cursor) : refused;
     }

@@ -10,6 +10,9 @@ namespace platform::ado
 namespace
 {
 
+// Rows (without values) a count takes from the reader at a time.
+constexpr int kCountedAtOnce = 65536;
+
 // Before any read of rows: when the file is no longer the one the catalogue was read from
 // (changed in place, or replaced), the reader reads it again, and the connection keeps the
 // new catalogue; a file it cannot read gives the reason, naming it.
@@ -48,12 +51,10 @@ private:
     std::unique_ptr<AccessRowStream> stream_;
 };
 
-// The reader started on `request` (its file filled in), its rows as a cursor.
-Status openStream(const Connection::Impl& connection, RowStreamRequest request,
-                  std::unique_ptr<RowCursor>* out)
+// The reader started on `request`, its rows as a cursor.
+Status openStream(const RowStreamRequest& request, std::unique_ptr<RowCursor>* out)
 {
     out->reset();
-    request.path = accessFileOf(connection.odbcString);
     auto stream = std::make_shared<std::unique_ptr<AccessRowStream>>();
     auto status = std::make_shared<Status>();
     void* owner = connection.link ? connection.link->dbc : nullptr;
@@ -66,12 +67,14 @@ Status openStream(const Connection::Impl& connection, RowStreamRequest request,
     return {};
 }
 
-} // namespace
-
-Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::unique_ptr<RowCursor>* out,
-                        qint64* first)
+// The reader's request for the rows of `sql` (one of the browser's forms over a table of the
+// file); a statement of any other form is refused with the reason, naming the file.
+Status requestFor(Connection::Impl& connection, const QString& sql, RowStreamRequest* request)
 {
-    out->reset();
+    std::shared_ptr<const AccessCatalogue> before;
+    const Status known = accessCatalogueOf(connection, &before);
+    if (!known.ok)
+        return known;
     std::shared_ptr<const AccessCatalogue> catalogue;
     const Status checked = recheckChangedFile(connection, &catalogue);
     if (!checked.ok)
@@ -85,48 +88,67 @@ Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::u
         return refused;
     else
         table = accessTableRead(*catalogue, sql, connection.identifierQuote);
+    const QString path = accessFileOf(connection.odbcString);
+    if (!table && catalogue != before)
+        return Status::failure(
+            QStringLiteral("%1 changed since it was opened: it holds no table that \"%2\" reads")
+                .arg(path, sql));
     if (!table)
         return Status::failure(
-            QStringLiteral("the rows of \"%1\" cannot be read from an Access file").arg(sql));
+            QStringLiteral("the rows of \"%1\" cannot be read from the Access file %2").arg(sql, path));
+    request->path = path;
+    request->table = table->name;
+    request->sortColumn = plan.sortColumn;
+    request->sortType = plan.sortType;
+    request->descending = plan.descending;
+    request->conditions = plan.conditions;
+    return {};
+}
+
+} // namespace
+
+Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::unique_ptr<RowCursor>* out,
+                        qint64* first)
+{
+    out->reset();
     RowStreamRequest request;
-    request.table = table->name;
-    request.sortColumn = plan.sortColumn;
-    request.sortType = plan.sortType;
-    request.descending = plan.descending;
-    // Which rows a filter keeps is known here only: the reader passes over rows unfiltered.
-    if (first && !plan.keep) {
+    const Status asked = requestFor(connection, sql, &request);
+    if (!asked.ok)
+        return asked;
+    // The reader filters and orders the rows itself, and passes over those before `first`.
+    if (first) {
         request.first = *first;
         *first = 0;
     }
-    std::unique_ptr<RowCursor> rows;
-    const Status opened = openStream(connection, request, &rows);
-    if (!opened.ok)
-        return opened;
-    // The reader has put the rows in order; the filter keeps it.
-    *out = plan.keep ? RowCursor::derived(std::move(rows), std::move(plan.keep), {}) : std::move(rows);
-    return {};
+    return openStream(request, out);
 }
 
 Status countAccessRows(Connection::Impl& connection, const QString& sql, qint64* count)
 {
     *count = 0;
-    std::shared_ptr<const AccessCatalogue> catalogue;
-    const Status checked = recheckChangedFile(connection, &catalogue);
-    if (!checked.ok)
-        return checked;
-    std::unique_ptr<RowCursor> rows;
-    Status opened;
-    if (const AccessTable* table = accessTableRead(*catalogue, sql, connection.identifierQuote)) {
-        RowStreamRequest request;
-        request.table = table->name;
-        request.countOnly = true;
-        opened = openStream(connection, request, &rows);
-    } else {
-        opened = openAccessCursor(connection, sql, &rows);
-    }
-    if (!opened.ok)
-        return opened;
-    return rows->readToEnd(count);
+    RowStreamRequest request;
+    const Status asked = requestFor(connection, sql, &request);
+    if (!asked.ok)
+        return asked;
+    // The order changes no count: the reader counts the rows a filter keeps, without values.
+    request.countOnly = true;
+    request.sortColumn = -1;
+    // One wait for the whole count: rows without values come faster than the window would
+    // be served between the waits for each block of them.
+    auto status = std::make_shared<Status>();
+    auto counted = std::make_shared<qint64>(0);
+    runWhileYielding([request, status, counted] {
+        std::unique_ptr<AccessRowStream> stream;
+        *status = AccessRowStream::open(request, &stream);
+        for (bool end = false; status->ok && !end;) {
+            QList<QStringList> rows;
+            *status = stream->fetch(kCountedAtOnce, &rows, &end);
+            *counted += rows.size();
+        }
+    });
+    if (status->ok)
+        *count = *counted;
+    return *status;
 }
 
 } // namespace platform::ado

@@ -5,14 +5,15 @@
 // to such a WHERE would be wrong rows.
 
 #include "platform/ado/access_catalogue.h"
+#include "platform/ado/access_row_wire.h"
 #include "platform/ado/row_cursor.h"
 
 namespace platform::ado
 {
 
 struct AccessQueryPlan {
-    QString source; // the statement that reads every row of the table
-    RowCursor::RowTest keep;
+    QString source;                    // the statement that reads every row of the table
+    QList<AccessCondition> conditions; // all of them hold for a row kept
     RowCursor::RowArrangement arrange;
     // The order's column (-1: none), its type in the catalogue and its direction, for a
     // reader that puts the rows in order itself (accessArrangement).
@@ -25,6 +26,11 @@ struct AccessQueryPlan {
 // value, text in a case-blind order; empty values (nulls) first when ascending; rows with
 // equal values keep their order.
 RowCursor::RowArrangement accessArrangement(int column, int type, bool descending);
+
+// Whether a row meets every condition: a row's values by column, of which only the
+// conditions' columns are read. A condition whose literal the column's type cannot read
+// meets no row.
+RowCursor::RowTest accessRowTest(const QList<AccessCondition>& conditions);
 
 // How to run `sql` when it reads one table of the catalogue with a WHERE or an ORDER BY of
 // the browser's forms ("SELECT * from t where c like 'x%'", "... where c = 'x'", "... where c

@@ -12,16 +12,29 @@
 namespace platform::ado
 {
 
-// What the program asks of the reader: every row of a table, in the file's order or by one
-// column's values (the column's catalogue type says how they compare), or only how many
-// rows there are.
+// One condition of a filter or range search on a column of the catalogue's `type`, as the
+// program asks it of the reader: the column, how it compares and the literal as written.
+struct AccessCondition {
+    enum Comparison : qint32 { Like, Equal, AtLeast, AtMost };
+    enum LiteralKind : qint32 { String, Number, Date, Time, Timestamp };
+    int column = -1;
+    int type = adEmpty;
+    Comparison comparison = Equal;
+    LiteralKind literalKind = String;
+    QString literal;
+};
+
+// What the program asks of the reader: every row of a table that meets the conditions, in
+// the file's order or by one column's values (the column's catalogue type says how they
+// compare), or only how many rows there are.
 struct RowStreamRequest {
     QString path, table;
     bool countOnly = false;
     int sortColumn = -1; // none
     int sortType = adEmpty;
     bool descending = false;
-    qint64 first = 0; // the rows before it are passed over, without their values
+    qint64 first = 0; // the rows before it (of those kept) are passed over, without their values
+    QList<AccessCondition> conditions;
 };
 QByteArray requestMessage(const RowStreamRequest& request);
 bool fromRequestMessage(const QByteArray& message, RowStreamRequest* out);
