@@ -51,8 +51,10 @@ private:
     std::unique_ptr<AccessRowStream> stream_;
 };
 
-// The reader started on `request`, its rows as a cursor.
-Status openStream(const RowStreamRequest& request, std::unique_ptr<RowCursor>* out)
+// The reader started on `request`, its rows as a cursor; the connection owns the reader, so
+// that a Cancel on it ends the reader.
+Status openStream(const Connection::Impl& connection, const RowStreamRequest& request,
+                  std::unique_ptr<RowCursor>* out)
 {
     out->reset();
     auto stream = std::make_shared<std::unique_ptr<AccessRowStream>>();
@@ -120,7 +122,7 @@ Status openAccessCursor(Connection::Impl& connection, const QString& sql, std::u
         request.first = *first;
         *first = 0;
     }
-    return openStream(request, out);
+    return openStream(connection, request, out);
 }
 
 Status countAccessRows(Connection::Impl& connection, const QString& sql, qint64* count)
@@ -137,9 +139,10 @@ Status countAccessRows(Connection::Impl& connection, const QString& sql, qint64*
     // be served between the waits for each block of them.
     auto status = std::make_shared<Status>();
     auto counted = std::make_shared<qint64>(0);
-    runWhileYielding([request, status, counted] {
+    void* owner = connection.link ? connection.link->dbc : nullptr;
+    runWhileYielding([request, status, counted, owner] {
         std::unique_ptr<AccessRowStream> stream;
-        *status = AccessRowStream::open(request, &stream);
+        *status = AccessRowStream::open(request, &stream, owner);
         for (bool end = false; status->ok && !end;) {
             QList<QStringList> rows;
             *status = stream->fetch(kCountedAtOnce, &rows, &end);
