@@ -100,7 +100,9 @@ bool measure(Connection& db, const AccessCatalogue& catalogue, const char* actio
             plan.sortColumn < 0 ? RowCursor::RowArrangement{}
                                 : accessArrangement(plan.sortColumn, plan.sortType, plan.descending);
         if (status.ok)
-            cursor = RowCursor::derived(std::move(source), plan.keep, arrange);
+            cursor = RowCursor::derived(
+                std::move(source),
+                plan.conditions.isEmpty() ? RowCursor::RowTest() : accessRowTest(plan.conditions), arrange);
     }
     if (!status.ok) {
         std::fprintf(stderr, "bench_access_browser: %s: %s\n", action, qPrintable(status.message));

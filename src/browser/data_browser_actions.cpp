@@ -101,6 +101,13 @@ void DataBrowserPage::showQuery(const platform::ado::TableQuery& query,
             countSource_ = counted;
             model_->rebind(data2_->cursor());
         }
+        // A read that failed at the first rows keeps its reason in the status bar: no count
+        // goes beside them.
+        const bool broke = lastQueryRead_ && model_->readBroke();
+        if (broke) {
+            lastQueryRead_ = false;
+            countSource_.reset();
+        }
         // Cancelled while the statement ran or its first rows came: the grid is left empty
         // rather than with the rows of a query cut short.
         if (lastQueryRead_ && cutShort()) {
@@ -111,6 +118,8 @@ void DataBrowserPage::showQuery(const platform::ado::TableQuery& query,
         if (lastQueryRead_) {
             fitColumns();
             emit queryShown();
+        } else if (broke) {
+            fitColumns();
         } else if (!status.ok) {
             reportFailure(status.message);
         }
@@ -190,10 +199,28 @@ void DataBrowserPage::widenColumns(int first, int last)
     QHeaderView* header = ss2->horizontalHeader();
     const int widest = header->fontMetrics().horizontalAdvance(QLatin1Char('x')) * kWidestColumnChars;
     const int gridLine = ss2->showGrid() ? 1 : 0;
+    const QFontMetrics metrics = ss2->fontMetrics();
     for (int column = 0; column < int(columnWidths_.size()) && column < model_->columnCount(); ++column) {
-        int needed = 0;
-        for (int row = first; row <= last; ++row)
-            needed = std::max(needed, ss2->sizeHintForIndex(model_->index(row, column)).width() + gridLine);
+        // The view's size of a cell is its text's width and fixed margins: only the widest
+        // text of a line is measured by the view, so many rows cost little on the window's
+        // thread. A text of several lines is measured whole.
+        int needed = 0, widestRow = -1, widestText = -1;
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex cell = model_->index(row, column);
+            const QString text = cell.data().toString();
+            if (text.contains(QLatin1Char('\n'))) {
+                needed = std::max(needed, ss2->sizeHintForIndex(cell).width() + gridLine);
+                continue;
+            }
+            const int advance = metrics.horizontalAdvance(text);
+            if (advance > widestText) {
+                widestText = advance;
+                widestRow = row;
+            }
+        }
+        if (widestRow >= 0)
+            needed =
+                std::max(needed, ss2->sizeHintForIndex(model_->index(widestRow, column)).width() + gridLine);
         needed = std::min(needed, widest);
         if (needed > columnWidths_[column]) {
             columnWidths_[column] = needed;

@@ -195,7 +195,11 @@ void DataBrowserPage::connectHandlers()
     });
     // A click on the row already selected changes no row, and is a click all the same.
     connect(t, &QListWidget::itemClicked, this, &DataBrowserPage::t_Click);
-    connect(model_, &RecordsetModel::readFailed, this, &DataBrowserPage::reportFailure);
+    // Rows that could not be read have no count beside them.
+    connect(model_, &RecordsetModel::readFailed, this, [this](const QString& reason) {
+        nr->clear();
+        reportFailure(reason);
+    });
     connect(model_, &RecordsetModel::readEnded, this, &DataBrowserPage::runPendingLater);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { columnWidths_.clear(); });
     // Rows read as the grid scrolls may be wider than the first ones.

@@ -32,6 +32,7 @@ void RecordsetModel::rebind(const std::shared_ptr<platform::ado::RowCursor>& cur
     far_.clear();
     wanted_.clear();
     farFailed_ = false;
+    readBroke_ = false;
     endResetModel();
     QList<QStringList> first;
     if (readChunk(&first))
@@ -53,8 +54,12 @@ bool RecordsetModel::readChunk(QList<QStringList>* rows)
     const bool current = binding == binding_;
     if (current) {
         reading_ = false;
-        if (!status.ok)
+        if (!status.ok) {
+            readBroke_ = true;
+            // The grid ends at the rows read: none past them stands empty as if to come.
+            endAt(rows_.rowCount() + int(rows->size()));
             emit readFailed(status.message);
+        }
     }
     emit readEnded();
     return current;
@@ -229,6 +234,7 @@ void RecordsetModel::readWindow(int row)
     }
     if (!status.ok) {
         farFailed_ = true;
+        readBroke_ = true;
         emit readFailed(status.message);
     } else if (first >= rows_.rowCount()) {
         Window window;

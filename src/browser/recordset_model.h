@@ -40,6 +40,8 @@ public:
     const QList<platform::ado::Field>& fields() const { return fields_; }
     // A read of the cursor is under way (the window handles events meanwhile).
     bool reading() const { return reading_; }
+    // A read of the shown query failed: the rows read before it are all it shows.
+    bool readBroke() const { return readBroke_; }
 
     // Reads `count` rows of the shown query from row `first` (0: the first) on, fewer at
     // its end.
@@ -123,6 +125,7 @@ private:
     QList<platform::ado::Field> fields_;
     PackedRows rows_;
     bool reading_ = false;
+    bool readBroke_ = false;
     kit::RunGuard* guard_ = nullptr;
     WindowReader reader_;
     Recounter recounter_;

@@ -6,6 +6,7 @@
 
 #include "app/window_fixture.h"
 #include "browser/data_browser_page.h"
+#include "browser/recordset_model.h"
 #include "platform/ado/access_helper.h"
 #include "support/page_controls.h"
 #include "support/xlsx_sheet_reader.h"
@@ -28,8 +29,9 @@
 namespace
 {
 
-// The rows of a table as mdb-export writes them (dates as the driver writes them), quotes
-// taken off.
+// The rows of a table as mdb-export writes them (dates as the driver writes them, binary
+// values in hexadecimal), quotes taken off. Rows and values are split at characters no value
+// holds: a memo may hold line breaks and commas.
 QList<QStringList> exportedRows(const QString& file, const QString& table)
 {
     QProcess tool;
@@ -37,14 +39,16 @@ QList<QStringList> exportedRows(const QString& file, const QString& table)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C.UTF-8");
     tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral("mdb-export"), {"-T", "%Y-%m-%d %H:%M:%S", "-q", "\x01", file, table});
+    tool.start(QStringLiteral("mdb-export"), {"-T", "%Y-%m-%d %H:%M:%S", "-b", "hex", "-q", "\x01", "-d",
+                                              "\x03", "-R", "\x02", file, table});
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
         return {};
     QList<QStringList> rows;
-    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(tool.readAllStandardOutput()).split('\x02', Qt::SkipEmptyParts);
     for (const QString& line : lines.mid(1)) {
         QStringList row;
-        for (const QString& cell : line.split(','))
+        for (const QString& cell : line.split('\x03'))
             row.append(QString(cell).remove(QChar(1)));
         rows.append(row);
     }
@@ -175,6 +179,50 @@ private slots:
         QTest::newRow("table named with an SQL word, filtered") << word << "Table"
                                                                 << "equal"
                                                                 << "b" << QStringList{"y"} << QList<int>{0};
+        // Long values: pictures (OLE Object) in the row, on one page and chained over pages,
+        // and memos of many lines, beside the columns that are sorted and searched.
+        const QString shapes = "shapesV2000.mdb", project = "test2V2000.mdb";
+        QTest::newRow("pictures, open") << shapes << "Staff"
+                                        << "open"
+                                        << "" << QStringList{} << QList<int>{0, 1, 2, 3, 4, 5, 6};
+        QTest::newRow("pictures, sorted") << shapes << "Staff"
+                                          << "desc"
+                                          << "Name" << QStringList{} << QList<int>{6, 5, 4, 3, 2, 1, 0};
+        QTest::newRow("pictures, filtered") << shapes << "Staff"
+                                            << "begins"
+                                            << "Name" << QStringList{"e"} << QList<int>{4};
+        QTest::newRow("pictures, range") << shapes << "Staff"
+                                         << "range"
+                                         << "StaffID" << QStringList{"103", "106"} << QList<int>{2, 3, 4, 5};
+        QTest::newRow("memos, sorted") << shapes << "Orders"
+                                       << "asc"
+                                       << "Customer" << QStringList{} << QList<int>{2, 1, 3, 0, 4};
+        QTest::newRow("memos, filtered on one") << shapes << "Orders"
+                                                << "contains"
+                                                << "Notes" << QStringList{"Line 100"} << QList<int>{2};
+        QTest::newRow("74 columns with an OLE Object") << project << "MSP_PROJECTS"
+                                                       << "open"
+                                                       << "" << QStringList{} << QList<int>{0};
+        QTest::newRow("74 columns, sorted") << project << "MSP_PROJECTS"
+                                            << "asc"
+                                            << "PROJ_NAME" << QStringList{} << QList<int>{0};
+        QTest::newRow("74 columns, filtered") << project << "MSP_PROJECTS"
+                                              << "equal"
+                                              << "PROJ_NAME" << QStringList{"project1"} << QList<int>{0};
+        QTest::newRow("74 columns, range") << project << "MSP_PROJECTS"
+                                           << "range"
+                                           << "PROJ_ID" << QStringList{"1", "1"} << QList<int>{0};
+        // The definition stores a row count of 3 for its 4 rows.
+        const QString stale = "calcFieldTestV2010.accdb";
+        QTest::newRow("stale stored count, open") << stale << "Table1"
+                                                  << "open"
+                                                  << "" << QStringList{} << QList<int>{0, 1, 2, 3};
+        QTest::newRow("stale stored count, sorted") << stale << "Table1"
+                                                    << "desc"
+                                                    << "ID" << QStringList{} << QList<int>{3, 2, 1, 0};
+        QTest::newRow("stale stored count, range") << stale << "Table1"
+                                                   << "range"
+                                                   << "ID" << QStringList{"2", ""} << QList<int>{1, 2, 3};
         QTest::newRow("range of text") << jet4 << "Table1"
                                        << "range"
                                        << "data" << QStringList{"baz1", "baz12"} << QList<int>{1, 2};
@@ -189,9 +237,9 @@ private slots:
         QFETCH(QList<int>, expected);
         const QString path = connectTo(file);
         QVERIFY(!path.isEmpty());
-        const QList<QStringList> all = exportedRows(path, table);
-        QVERIFY(!all.isEmpty());
         openTable(table);
+        const QList<QStringList> all = asShown(exportedRows(path, table));
+        QVERIFY(!all.isEmpty());
         QCOMPARE(gridRows(), all);
         QCOMPARE(ui->nr->text(), QString::number(all.size()));
 
@@ -393,12 +441,13 @@ private slots:
 
     // A file changed under an open table (replaced in place or by a rename with a damaged
     // copy, or its stored row count made smaller) is read again by the reader, never here:
-    // the status bar names the file and why, in time and within the program's memory.
+    // the status bar names the file and why, in time and within the program's memory; a
+    // smaller stored count is no damage, and the table reads whole.
     void changedUnderOpenTable_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("how"); // in place, renamed
+        QTest::addColumn<QString>("how"); // in place, renamed, another file (renamed over it)
         QTest::addColumn<int>("length");  // the damaged copy's, or 0: the stored count lowered
         QTest::addColumn<QString>("reason");
         QTest::newRow("cut short, in place") << "testV1997.mdb"
@@ -407,8 +456,12 @@ private slots:
         QTest::newRow("cut short, renamed over it") << "testV1997.mdb"
                                                     << "Table1"
                                                     << "renamed" << 98304 << "changed since it was opened";
-        QTest::newRow("fewer rows stored") << "namesV2000.mdb" << QString::fromUtf8("Umsätze") << "in place"
-                                           << 0 << "gives more rows than the 20 it stores";
+        QTest::newRow("another file renamed over it") << "testV1997.mdb"
+                                                      << "Table1"
+                                                      << "another file" << 0 << "changed since it was opened";
+        // A stale stored count is no damage: the table reads whole.
+        QTest::newRow("fewer rows stored")
+            << "namesV2000.mdb" << QString::fromUtf8("Umsätze") << "in place" << 0 << QString();
     }
     void changedUnderOpenTable()
     {
@@ -425,7 +478,11 @@ private slots:
         QVERIFY(sound.open(QIODevice::ReadOnly));
         QByteArray bytes = sound.readAll();
         sound.close();
-        if (length > 0) {
+        if (how == "another file") {
+            QFile other(QStringLiteral(QUILLMERE_FIXTURES_DIR "/access/namesV2000.mdb"));
+            QVERIFY(other.open(QIODevice::ReadOnly));
+            bytes = other.readAll();
+        } else if (length > 0) {
             bytes.truncate(length);
         } else {
             // The definition page of the table of 25 rows says 20 (byte 16 in Jet 4).
@@ -435,7 +492,7 @@ private slots:
                     qToLittleEndian(quint32(20), bytes.data() + page + 16);
             }
         }
-        const QString written = how == "renamed" ? path + ".new" : path;
+        const QString written = how == "in place" ? path : path + ".new";
         QFile damaged(written);
         QVERIFY(damaged.open(QIODevice::ReadWrite | QIODevice::Truncate));
         QCOMPARE(damaged.write(bytes), bytes.size());
@@ -449,9 +506,15 @@ private slots:
         openTable(table);
         const QString message = fixture->find<QStatusBar>("st1")->currentMessage();
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(peakMegabytes() < 600);
+        if (reason.isEmpty()) {
+            QCOMPARE(message, QString());
+            QCOMPARE(gridRows(), exportedRows(path, table));
+            QCOMPARE(ui->nr->text(), QString("25"));
+            return;
+        }
         QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
         QCOMPARE(gridRows(), QList<QStringList>{});
-        QVERIFY(peakMegabytes() < 600);
     }
 
     // A read that lasts over a second (here a reader slow to start) is named in the status
@@ -514,6 +577,71 @@ private slots:
         QVERIFY(!cells.contains("A6"));
     }
 
+    // Long values are exported whole, as the grid shows them: pictures as the literal of
+    // their bytes, memos of many lines, in a sorted table (each row then read again).
+    void longValuesExported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("sortedBy");
+        QTest::newRow("pictures") << "shapesV2000.mdb"
+                                  << "Staff"
+                                  << "Name";
+        QTest::newRow("memos") << "shapesV2000.mdb"
+                               << "Orders"
+                               << "Customer";
+        QTest::newRow("74 columns with an OLE Object") << "test2V2000.mdb"
+                                                       << "MSP_PROJECTS"
+                                                       << "PROJ_NAME";
+    }
+    void longValuesExported()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        QFETCH(QString, sortedBy);
+        if (!testsupport::unzipAvailable())
+            QSKIP("no unzip to read the workbook back");
+        QVERIFY(!connectTo(file).isEmpty());
+        QStringList opened;
+        auto* page = testsupport::page<browser::DataBrowserPage>(&fixture->window());
+        page->setExportFolder(dir.path());
+        page->setSpreadsheetOpener([&opened](const QString& workbook) {
+            opened.append(workbook);
+            return true;
+        });
+        openTable(table);
+        run("asc", sortedBy, {});
+        const QList<QStringList> shown = gridRows();
+        QVERIFY(!shown.isEmpty());
+        QTest::mouseClick(ui->Command4, Qt::LeftButton);
+        QCOMPARE(fixture->messages, QStringList{});
+        QCOMPARE(opened.size(), 1);
+        const QMap<QString, QString> cells = testsupport::xlsxCells(opened.first());
+        const auto* grid = qobject_cast<const browser::RecordsetModel*>(ui->ss2->model());
+        int compared = 0;
+        for (qsizetype column = 0; column < grid->fields().size(); ++column) {
+            const int type = grid->fields()[column].type;
+            if (type != platform::ado::adLongVarBinary && type != platform::ado::adLongVarChar &&
+                type != platform::ado::adLongVarWChar)
+                continue;
+            // The column's letters: A…Z, then AA…
+            QString letters;
+            for (qsizetype n = column + 1; n > 0; n = (n - 1) / 26)
+                letters.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
+            for (qsizetype row = 0; row < shown.size(); ++row) {
+                // A cell holds at most 32,767 characters: a longer value is passed over, as
+                // any text or binary value of another database is.
+                if (shown[row][column].size() > 32767)
+                    continue;
+                // The workbook keeps a carriage return as _x000D_.
+                const QString cell = cells.value(letters + QString::number(row + 2)).replace("_x000D_", "\r");
+                QCOMPARE(cell, shown[row][column]);
+                compared += shown[row][column].isEmpty() ? 0 : 1;
+            }
+        }
+        QVERIFY(compared > 0);
+    }
+
 private:
     // Connects to a copy of the sample, changed by `change` first when given.
     QString connectTo(const QString& file, const std::function<bool(QByteArray&)>& change = {})
@@ -568,6 +696,20 @@ private:
             ui->sto->setText(values.value(1));
             ui->Command10->click();
         }
+    }
+
+    // The rows as the grid shows them: a binary value as a literal of its bytes, X'0A1B'.
+    QList<QStringList> asShown(QList<QStringList> rows) const
+    {
+        const auto* grid = qobject_cast<const browser::RecordsetModel*>(ui->ss2->model());
+        for (QStringList& row : rows) {
+            for (qsizetype column = 0; grid && column < row.size() && column < grid->fields().size();
+                 ++column) {
+                if (grid->fields()[column].type == platform::ado::adLongVarBinary && !row[column].isEmpty())
+                    row[column] = "X'" + row[column] + "'";
+            }
+        }
+        return rows;
     }
 
     QList<QStringList> gridRows() const

@@ -29,11 +29,6 @@ namespace
 
 constexpr int kBuildTimeoutMs = 240'000;
 
-bool compileRequired()
-{
-    return qEnvironmentVariableIntValue("QUILLMERE_COMPILE_REQUIRED") == 1;
-}
-
 struct Database {
     QString name;       // the generated prefix and project names start with it
     QString connection; // as the run opens it
@@ -126,7 +121,7 @@ private slots:
     {
         if (vbbuild::dotnetProgram().isEmpty()) {
             const char* why = "the generated VB.NET was not compiled: no .NET SDK (dotnet) on PATH";
-            if (compileRequired())
+            if (vbbuild::compileRequired())
                 QFAIL(why);
             QSKIP(why);
         }
@@ -134,13 +129,8 @@ private slots:
 
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
+        dir = vbbuild::groupFolder();
         QVERIFY(dir->isValid());
-        // For a look at what failed: the generated files and their mirrors stay.
-        if (qEnvironmentVariableIntValue("QUILLMERE_COMPILE_KEEP") == 1) {
-            dir->setAutoRemove(false);
-            qInfo().noquote() << "kept in" << dir->path();
-        }
         mirrors.clear();
         faults.clear();
         controlsChecked = 0;

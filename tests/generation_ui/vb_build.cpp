@@ -185,13 +185,29 @@ QString dotnetProgram()
     return QStandardPaths::findExecutable(QStringLiteral("dotnet"));
 }
 
-BuildResult build(const QString& solution, int timeoutMs)
+bool compileRequired()
 {
-    BuildResult result;
+    return qEnvironmentVariableIntValue("QUILLMERE_COMPILE_REQUIRED") == 1;
+}
+
+std::unique_ptr<QTemporaryDir> groupFolder()
+{
+    auto dir = std::make_unique<QTemporaryDir>();
+    if (dir->isValid() && qEnvironmentVariableIntValue("QUILLMERE_COMPILE_KEEP") == 1) {
+        dir->setAutoRemove(false);
+        qInfo().noquote() << "kept in" << dir->path();
+    }
+    return dir;
+}
+
+DotnetRun runDotnet(const QStringList& arguments, const QString& folder, int timeoutMs,
+                    const QList<QPair<QString, QString>>& environment)
+{
+    DotnetRun run;
     const QString dotnet = dotnetProgram();
     if (dotnet.isEmpty()) {
-        result.failure = QStringLiteral("no dotnet on PATH");
-        return result;
+        run.failure = QStringLiteral("no dotnet on PATH");
+        return run;
     }
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -201,31 +217,48 @@ BuildResult build(const QString& solution, int timeoutMs)
     env.insert(QStringLiteral("DOTNET_CLI_USE_MSBUILD_SERVER"), QStringLiteral("0"));
     env.insert(QStringLiteral("MSBUILDDISABLENODEREUSE"), QStringLiteral("1"));
     env.insert(QStringLiteral("UseSharedCompilation"), QStringLiteral("false"));
+    for (const auto& [name, value] : environment)
+        env.insert(name, value);
     process.setProcessEnvironment(env);
-    process.setWorkingDirectory(QFileInfo(solution).absolutePath());
+    process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
     // Its own process group, so that whatever it starts ends with it.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
-    process.start(dotnet, {QStringLiteral("build"), solution, QStringLiteral("-nodeReuse:false"),
-                           QStringLiteral("-p:UseSharedCompilation=false"), QStringLiteral("-nologo"),
-                           QStringLiteral("-v:minimal"), QStringLiteral("-clp:NoSummary")});
+    process.start(dotnet, arguments);
     QElapsedTimer clock;
     clock.start();
     if (!process.waitForStarted()) {
-        result.failure = dotnet + QStringLiteral(" did not start: ") + process.errorString();
-        return result;
+        run.failure = dotnet + QStringLiteral(" did not start: ") + process.errorString();
+        return run;
     }
     const qint64 group = process.processId();
     const bool ended = process.waitForFinished(timeoutMs);
     ::kill(-pid_t(group), SIGKILL);
     if (!ended) {
         process.waitForFinished(5000);
-        result.failure = QStringLiteral("dotnet build did not end within %1 s").arg(timeoutMs / 1000);
+        run.failure =
+            QStringLiteral("dotnet %1 did not end within %2 s").arg(arguments.value(0)).arg(timeoutMs / 1000);
     }
-    result.seconds = double(clock.elapsed()) / 1000.0;
-    result.output = QString::fromUtf8(process.readAll());
-    result.ran = ended;
-    result.exitCode = process.exitCode();
+    run.seconds = double(clock.elapsed()) / 1000.0;
+    run.output = QString::fromUtf8(process.readAll());
+    run.ran = ended;
+    run.exitCode = process.exitCode();
+    return run;
+}
+
+BuildResult build(const QString& solution, int timeoutMs)
+{
+    const DotnetRun run =
+        runDotnet({QStringLiteral("build"), solution, QStringLiteral("-nodeReuse:false"),
+                   QStringLiteral("-p:UseSharedCompilation=false"), QStringLiteral("-nologo"),
+                   QStringLiteral("-v:minimal"), QStringLiteral("-clp:NoSummary")},
+                  QFileInfo(solution).absolutePath(), timeoutMs);
+    BuildResult result;
+    result.ran = run.ran;
+    result.exitCode = run.exitCode;
+    result.failure = run.failure;
+    result.output = run.output;
+    result.seconds = run.seconds;
     static const QRegularExpression error(QStringLiteral(R"(:\s+error\s+\w+:)"));
     static const QRegularExpression warning(QStringLiteral(R"(:\s+warning\s+\w+:)"));
     for (const QString& line : result.output.split(QLatin1Char('\n'))) {
@@ -235,7 +268,7 @@ BuildResult build(const QString& solution, int timeoutMs)
         else if (trimmed.contains(warning) && !result.warnings.contains(trimmed))
             result.warnings.append(trimmed);
     }
-    if (ended && result.exitCode != 0 && result.errors.isEmpty())
+    if (result.ran && result.exitCode != 0 && result.errors.isEmpty())
         result.failure = QStringLiteral("dotnet build failed without an error line");
     return result;
 }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QTemporaryDir>
+
+#include <memory>
 #include <optional>
 
 namespace vbbuild
@@ -61,6 +64,29 @@ struct BuildResult {
 
 // The `dotnet` program on PATH, or an empty text.
 QString dotnetProgram();
+
+// Whether a test fails, instead of skipping, without the SDK (QUILLMERE_COMPILE_REQUIRED=1,
+// as CI sets it).
+bool compileRequired();
+
+// A fresh temporary folder for one group of builds; with QUILLMERE_COMPILE_KEEP=1 it stays
+// for a look at what failed, and its path is told.
+std::unique_ptr<QTemporaryDir> groupFolder();
+
+// What one run of `dotnet` did.
+struct DotnetRun {
+    bool ran = false; // it started and ended within the time limit
+    int exitCode = -1;
+    QString failure; // why it did not run or end
+    QString output;  // everything it printed
+    double seconds = 0;
+};
+
+// Runs `dotnet arguments` in `folder`, without node reuse or a compiler server and in a
+// process group of its own that ends with it; killed with all its children after
+// `timeoutMs`. `environment` adds to the process's own.
+DotnetRun runDotnet(const QStringList& arguments, const QString& folder, int timeoutMs,
+                    const QList<QPair<QString, QString>>& environment = {});
 
 // One `dotnet build` of `solution`, without node reuse or a compiler server, so that no
 // process outlives it; killed with all its children after `timeoutMs`.

@@ -39,6 +39,8 @@ private slots:
             {"blanks around the name", "category_blanks", " Category ", "ShopWeb", "web/edit_page.sql"},
             // The driver leaves the parent column of "REFERENCES Product" empty.
             {"foreign key naming no parent column", "review", "Review", "ShopWeb", "web/edit_page.sql"},
+            // The grid shows every column; the form's text boxes leave the binary one out.
+            {"binary column", "picture", "Picture", "ShopWeb", "web/edit_page.sql"},
             // The grid's selection reads the list in the grid's order, by the last key column.
             {"emp_orders: a parent and a child", "eo_orders", "Orders", "ShopWeb", "emp_orders.sql"},
             {"emp_orders: without the project", "eo_orders_no_project", "Orders", "", "emp_orders.sql"},

@@ -54,8 +54,11 @@ private slots:
         // a fixed binary is not.
         QTest::newRow("sql_quotes") << "sql_quotes"
                                     << Words{{"'", text + QList<int>{adVariant, adVarBinary}}, {"#", dates}};
+        // In VB.NET every binary column is a byte array, as the data readers give it.
+        QList<int> netText = text;
+        netText.removeOne(adLongVarBinary);
         QTest::newRow("net_types") << "net_types"
-                                   << Words{{"String", text},
+                                   << Words{{"String", netText},
                                             {" String ", {adVariant}},
                                             {"Integer",
                                              {adSmallInt, adInteger, adTinyInt, adUnsignedTinyInt,
@@ -66,7 +69,7 @@ private slots:
                                             {" Decimal ", {adCurrency}},
                                             {"Date", dates},
                                             {"Boolean", {adBoolean}},
-                                            {"Byte", {adBinary, adVarBinary}}};
+                                            {"Byte()", {adBinary, adVarBinary, adLongVarBinary}}};
     }
     void everyCode()
     {

@@ -50,6 +50,8 @@ private slots:
         // Written as the identifier its name maps to, which the end message names.
         QTest::newRow("odd name") << "odd_name" << QStringList{"Order Details"} << false
                                   << QStringList{"Order Details"};
+        // A timestamp, a date, a decimal, Yes/No, text and binary, each in its own form.
+        QTest::newRow("value kinds") << "value_kinds" << QStringList{"Payments"} << false << QStringList{};
         QTest::newRow("ps") << "ps" << QStringList{"Customers", "OrderLines"} << true << QStringList{};
     }
     void goldens()

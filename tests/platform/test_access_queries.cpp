@@ -1,5 +1,5 @@
-// The browser's query over an Access table, taken as a value: which rows its filter and range
-// keep by the catalogue's column types, and what it refuses.
+// The browser's query over an Access table, taken as a value: the conditions its filter and
+// range make, which rows they keep by the catalogue's column types, and what it refuses.
 
 #include "platform/ado/access_queries.h"
 
@@ -68,10 +68,11 @@ private slots:
         AccessQueryPlan plan;
         const Status planned = planAccessQuery(table, query, &plan);
         QVERIFY2(planned.ok, qPrintable(planned.message));
-        QVERIFY(plan.keep);
+        QVERIFY(!plan.conditions.isEmpty());
+        const RowCursor::RowTest keep = accessRowTest(plan.conditions);
         QStringList read;
         for (const QString& value : values) {
-            if (plan.keep({QStringLiteral("1"), value}))
+            if (keep({QStringLiteral("1"), value}))
                 read.append(value);
         }
         QCOMPARE(read, kept);
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(plan.sortColumn, 1);
         QCOMPARE(plan.sortType, int(adDate));
         QVERIFY(plan.descending);
-        QVERIFY(!plan.keep);
+        QVERIFY(plan.conditions.isEmpty());
     }
 };
 

@@ -1,9 +1,9 @@
 // The rows of an Access table as its reader program streams them: a read from a row's place
-// gives the rows a whole read gives there; a table that gives more rows than it stores is
-// damaged, and a reader that stalls, dies or stops early ends the read (of rows or of the
-// catalogue) with the reason, naming the file; a request of another version is refused. The reader's failures
-// are made by stand-ins (the real reader cut short by a script); the stall limit is the test's, so nothing
-// waits long.
+// gives the rows a whole read gives there; a stale stored row count is no damage, and a
+// reader that stalls, dies or stops early ends the read (of rows or of the catalogue) with the
+// reason, naming the file; a request of another version is refused. The reader's failures are
+// made by stand-ins (the real reader cut short by a script); the stall limit is the test's, so
+// nothing waits long.
 
 #include "platform/ado/access_helper.h"
 #include "platform/ado/access_row_stream.h"
@@ -79,38 +79,26 @@ private slots:
         setAccessStallLimit(kAccessStallLimit);
     }
 
-    // Every row comes, in blocks, whatever the rows asked at a time; past the row count the
-    // table stores, the read stops, naming the table and the file.
+    // Every row comes, in blocks, whatever the rows asked at a time, and whatever row count
+    // the table stores: a stale count (one that says fewer, even none) is no damage.
     void storedRowCount_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<quint32>("stored");
-        QTest::addColumn<qint64>("rowsBeforeFailure");
-        QTest::newRow("Jet 4, as stored") << "namesV2000.mdb" << 25u << qint64(25);
-        QTest::newRow("Jet 4, fewer stored") << "namesV2000.mdb" << 20u << qint64(0);
-        QTest::newRow("ACE, fewer stored") << "namesV2007.accdb" << 24u << qint64(0);
-        QTest::newRow("ACE, none stored") << "namesV2007.accdb" << 0u << qint64(0);
+        QTest::newRow("Jet 4, as stored") << "namesV2000.mdb" << 25u;
+        QTest::newRow("Jet 4, fewer stored") << "namesV2000.mdb" << 20u;
+        QTest::newRow("ACE, fewer stored") << "namesV2007.accdb" << 24u;
+        QTest::newRow("ACE, none stored") << "namesV2007.accdb" << 0u;
     }
     void storedRowCount()
     {
         QFETCH(QString, file);
         QFETCH(quint32, stored);
-        QFETCH(qint64, rowsBeforeFailure);
         const QString path = copyWithStoredCount(dir, file, 25, stored);
         QVERIFY(!path.isEmpty());
         const Read read = readTable(path, QString::fromUtf8("Umsätze"));
-        if (stored == 25) {
-            QVERIFY2(read.status.ok, qPrintable(read.status.message));
-            QCOMPARE(read.rows, qint64(25));
-            return;
-        }
-        QVERIFY(!read.status.ok);
-        QCOMPARE(read.rows, rowsBeforeFailure);
-        QVERIFY2(read.status.message.contains(QString::fromUtf8("Umsätze")) &&
-                     read.status.message.contains(path) &&
-                     read.status.message.contains(QStringLiteral("the %1 it stores").arg(stored)) &&
-                     read.status.message.contains("damaged"),
-                 qPrintable(read.status.message));
+        QVERIFY2(read.status.ok, qPrintable(read.status.message));
+        QCOMPARE(read.rows, qint64(25));
     }
 
     // A read from a row's place (the grid's far reads) gives the rows a whole read gives

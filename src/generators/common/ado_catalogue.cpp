@@ -298,4 +298,9 @@ Status AdoCatalogue::reconnect()
     return reopen_();
 }
 
+LiteralSyntax AdoCatalogue::literalSyntax()
+{
+    return connection_.readsAccessFile() ? LiteralSyntax::access : literalSyntaxOf(connection_.dbmsName());
+}
+
 } // namespace generators

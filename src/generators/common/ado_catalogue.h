@@ -34,6 +34,7 @@ public:
     SqlDialect sqlDialect() override;
     platform::ado::Status reconnect() override;
     std::optional<QString> connectionFault() const override;
+    LiteralSyntax literalSyntax() override;
 
 private:
     platform::ado::CatalogueCache* rowsetCache() const;

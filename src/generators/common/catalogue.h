@@ -2,6 +2,7 @@
 // The catalogue reads a generator makes: column discovery through a data control and
 // the key rowsets. A failed read is reported in the result, never hidden.
 
+#include "generators/common/sql_literal.h"
 #include "generators/common/sql_names.h"
 #include "platform/ado/ado.h"
 
@@ -114,6 +115,8 @@ public:
     // within the time limit): what happened and where, told once. Every read after it
     // fails at once without asking the server.
     virtual std::optional<QString> connectionFault() const { return std::nullopt; }
+    // How the database reads the literals of values in the SQL the generated code builds.
+    virtual LiteralSyntax literalSyntax() { return LiteralSyntax::standard; }
 };
 
 } // namespace generators

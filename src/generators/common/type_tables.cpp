@@ -20,7 +20,8 @@ struct TypeRow {
 // written as they stand.
 // The VB6 names hold every value of their code: 32-bit integers and unsigned 16-bit ones
 // as Long, unsigned 32-bit and 64-bit integers as Variant (a Long or a Single would
-// overflow or round them). A GUID is text and is quoted like any other.
+// overflow or round them). A GUID is text and is quoted like any other. Binary columns are
+// byte arrays in VB.NET, as the data readers give them.
 constexpr TypeRow kRows[] = {
     {adEmpty, "String", "'", "String"},
     {adSmallInt, "Integer", "", "Integer"},
@@ -43,7 +44,7 @@ constexpr TypeRow kRows[] = {
     {adBigInt, "Variant", "", "Decimal"},
     {adUnsignedBigInt, "Variant", "", "Decimal"},
     {adGUID, "String", "'", "String"},
-    {adBinary, "Byte", "", "Byte"},
+    {adBinary, "Byte", "", "Byte()"},
     {adChar, "String", "'", "String"},
     {adWChar, "String", "'", "String"},
     {adNumeric, "Double", "", "Decimal"},
@@ -56,8 +57,8 @@ constexpr TypeRow kRows[] = {
     {adLongVarChar, "String", "'", "String"},
     {adVarWChar, "String", "'", "String"},
     {adLongVarWChar, "String", "'", "String"},
-    {adVarBinary, "Byte", "'", "Byte"},
-    {adLongVarBinary, "String", "'", "String"},
+    {adVarBinary, "Byte", "'", "Byte()"},
+    {adLongVarBinary, "String", "'", "Byte()"},
 };
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "generators/common/column_discovery.h"
 #include "generators/common/dal_reader.h"
+#include "generators/common/value_reads.h"
 #include "generators/dataclasses/join_pass.h"
-#include "generators/dataclasses/net_type.h"
 
 namespace generators::dataclasses
 {
@@ -13,8 +13,10 @@ namespace
 
 // Get reads the columns of the join's own column queries; List reads those of a second
 // pair of column queries.
-const LineTable kJoinGet{
-    u"join manager get", {u"join", u"child", u"parent", u"column"}, {u"child column", u"parent column"}, uR"(
+const LineTable kJoinGet{u"join manager get",
+                         {u"join", u"child", u"parent", u"column", u"read"},
+                         {u"child column", u"parent column"},
+                         uR"(
 Public Module <join>Manager
     Public Function Get<join>(ByVal z_<join> as <join>) As <join>
         dim y_<join> as New <join>()
@@ -22,8 +24,8 @@ Public Module <join>Manager
         Try
             rdr = DAL.Get<join>Reader(z_<join>)
             If rdr.Read() then
-[child column]                If Not IsDBNull(rdr(<dq>A_<column:text><dq>)) Then y_<join>.<child>_<column>=rdr(<dq>A_<column:text><dq>)
-[parent column]                If Not IsDBNull(rdr(<dq>B_<column:text><dq>)) Then y_<join>.<parent>_<column>=rdr(<dq>B_<column:text><dq>)
+[child column]                If Not IsDBNull(rdr(<dq>A_<column:text><dq>)) Then y_<join>.<child>_<column>=<read>
+[parent column]                If Not IsDBNull(rdr(<dq>B_<column:text><dq>)) Then y_<join>.<parent>_<column>=<read>
             Else
                 'Throw New ApplicationException(<dq>No record found<dq>)
             End If
@@ -36,7 +38,7 @@ const LineTable kJoinGetReturn{u"join manager get return", {u"join", u"child", u
 )"};
 
 const LineTable kJoinList{u"join manager list",
-                          {u"join", u"child", u"parent", u"column"},
+                          {u"join", u"child", u"parent", u"column", u"read"},
                           {u"listed child column", u"listed parent column"},
                           uR"(
 
@@ -48,8 +50,8 @@ const LineTable kJoinList{u"join manager list",
             rdr = DAL.Get<join>Reader(z_<join>)
             While (rdr.Read())
                 y_<join> = New <join>()
-[listed child column]                If Not IsDBNull(rdr(<dq>A_<column:text><dq>)) Then y_<join>.<child>_<column>=rdr(<dq>A_<column:text><dq>)
-[listed parent column]                If Not IsDBNull(rdr(<dq>B_<column:text><dq>)) Then y_<join>.<parent>_<column>=rdr(<dq>B_<column:text><dq>)
+[listed child column]                If Not IsDBNull(rdr(<dq>A_<column:text><dq>)) Then y_<join>.<child>_<column>=<read>
+[listed parent column]                If Not IsDBNull(rdr(<dq>B_<column:text><dq>)) Then y_<join>.<parent>_<column>=<read>
                 liste.Add (y_<join>)
             End While
 )"};
@@ -74,12 +76,14 @@ void writeJoinManagers(RunContext& ctx, ModuleFile& file)
         const Placeholders values{{QStringLiteral("join"), join.name},
                                   {QStringLiteral("child"), join.child},
                                   {QStringLiteral("parent"), join.parent}};
-        writeReaderUse(file, kJoinGet, kJoinGetReturn, values,
-                       {{QStringLiteral("child column"), columnRows(join.childColumns)},
-                        {QStringLiteral("parent column"), columnRows(join.parentColumns)}});
-        writeReaderUse(file, kJoinList, kJoinListReturn, values,
-                       {{QStringLiteral("listed child column"), columnRows(listedChildColumns)},
-                        {QStringLiteral("listed parent column"), columnRows(listedParentColumns)}});
+        writeReaderUse(
+            file, kJoinGet, kJoinGetReturn, values,
+            {{QStringLiteral("child column"), readRows(join.childColumns, QStringLiteral("A_"))},
+             {QStringLiteral("parent column"), readRows(join.parentColumns, QStringLiteral("B_"))}});
+        writeReaderUse(
+            file, kJoinList, kJoinListReturn, values,
+            {{QStringLiteral("listed child column"), readRows(listedChildColumns, QStringLiteral("A_"))},
+             {QStringLiteral("listed parent column"), readRows(listedParentColumns, QStringLiteral("B_"))}});
     });
 }
 

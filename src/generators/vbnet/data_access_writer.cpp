@@ -1,7 +1,12 @@
 #include "generators/vbnet/data_access_writer.h"
 
+#include "generators/common/column_discovery.h"
 #include "generators/common/dal_command.h"
-#include "generators/vbnet/column_names.h"
+#include "generators/common/member_names.h"
+#include "generators/common/sql_literal.h"
+#include "generators/common/vb_names.h"
+
+#include <optional>
 
 namespace generators::vbnet
 {
@@ -9,9 +14,10 @@ namespace generators::vbnet
 namespace
 {
 
-// Every value put between single quotes in the generated SQL goes through
-// Replace(value, "'", "''"), so a quote inside a value cannot end the literal. The
-// members that run a statement close their connection once it has run.
+// Every value goes into the generated SQL as sql_literal.h writes it: text between single
+// quotes through Replace(value, "'", "''"), so a quote inside a value cannot end the
+// literal. Binary columns take no part in the filters. The members that run a statement
+// close their connection once it has run.
 
 const LineTable kHead{
     u"data access head", {u"net_ns", u"net_prefix", u"prefix", u"cnxstr", u"namespace"}, {}, uR"(
@@ -48,7 +54,7 @@ Public Class DAL
 // The reader and the delete pick their rows by the same where clause; only the reader
 // orders them.
 const LineTable kSelection{
-    u"data access selection", {u"table", u"net_prefix", u"column"}, {u"column", u"read"}, uR"(
+    u"data access selection", {u"table", u"net_prefix", u"column", u"match"}, {u"filter", u"read"}, uR"(
 [read]    Public Shared Function Get<table>Reader(ByVal z_<table> as <table>) As IDataReader
 [!read]    Public Shared Sub Del<table>(ByVal z_<table> as <table>)
         Dim cnx As <net_prefix>Connection = Get_Connection()
@@ -57,7 +63,7 @@ const LineTable kSelection{
         z_sep = " where "
 [read]        z_sql = "select * from <table:sql>"
 [!read]        z_sql = "Delete from <table:sql>"
-[column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>='" & Replace(z_<table>.<column>, "'", "''") & "'": z_sep = " and "
+[filter]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>=<match>: z_sep = " and "
         if not z_<table>.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_<table>.WhereClause
         End If 
@@ -65,16 +71,19 @@ const LineTable kSelection{
         Dim cmd As New <net_prefix>Command(z_sql, cnx)
 )"};
 
-const LineTable kUpdate{u"data access update", {u"table", u"net_prefix", u"column"}, {u"column"}, uR"(
+const LineTable kUpdate{u"data access update",
+                        {u"table", u"net_prefix", u"column", u"set", u"match"},
+                        {u"column", u"filter"},
+                        uR"(
     Public Shared Sub Update<table>(ByVal update_<table> as <table>, ByVal where_<table> as <table>)
         Dim cnx As <net_prefix>Connection = Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
         z_sep = ""
         z_sql = "update <table:sql> set "
-[column]        If update_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>='" & Replace(update_<table>.<column>, "'", "''") & "'": z_sep = ", "
+[column]        If update_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>=<set>: z_sep = ", "
         z_sep = " where "
-[column]            If where_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>='" & Replace(where_<table>.<column>, "'", "''") & "'": z_sep = " and "
+[filter]            If where_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>=<match>: z_sep = " and "
         if not where_<table>.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_<table>.WhereClause
         End If 
@@ -82,7 +91,7 @@ const LineTable kUpdate{u"data access update", {u"table", u"net_prefix", u"colum
 )"};
 
 const LineTable kInsert{
-    u"data access insert", {u"table", u"net_prefix", u"from_dual", u"column"}, {u"column"}, uR"(
+    u"data access insert", {u"table", u"net_prefix", u"from_dual", u"column", u"literal"}, {u"column"}, uR"(
     Public Shared Sub Insert<table>(ByVal z_<table> as <table>)
         Dim cnx As <net_prefix>Connection = Get_Connection()
         Dim z_sep As String
@@ -92,21 +101,64 @@ const LineTable kInsert{
 [column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>": z_sep = ", "
         z_sql = z_sql & ") select "
             z_sep = ""
-[column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "'" & Replace(z_<table>.<column>, "'", "''") & "'": z_sep = ", "
+[column]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & <literal>: z_sep = ", "
         z_sql = z_sql & "<from_dual>"
         Dim cmd As New <net_prefix>Command(z_sql, cnx)
 )"};
 
-// Each member runs its own discovery query; only the insert's carries no row_limit.
+// The columns of one member, each with the SQL its lines write for it: <set> and <literal>
+// from the object `update_<table>` or `z_<table>`, <match> from `match` (every column), and
+// the columns that filter (all but binary).
+struct MemberColumns {
+    RowSet columns, filters;
+};
+
+MemberColumns memberColumns(RunContext& ctx, const QString& table, bool withRowLimit, const QString& match)
+{
+    const LiteralSyntax syntax = ctx.catalogue.literalSyntax();
+    const QList<platform::ado::Field> fields =
+        discoverColumns(ctx, DataControlId::data3, table, withRowLimit);
+    // The rows name each column's member as every writer does; the literals read it.
+    const QStringList fixed = fixedMembers(ctx.in.ps);
+    RowSet named = fieldRows(
+        fields, [](int) { return QString(); }, fixed);
+    const QStringList members = columnMembers(fields, fixed);
+    MemberColumns rows;
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        const platform::ado::Field& field = fields.at(k);
+        const auto property = [&](const QString& object) {
+            return object + ctx.tableIdentifiers().of(table) + QLatin1Char('.') + members.at(k);
+        };
+        Placeholders row = named.at(k);
+        row.append(
+            {{QStringLiteral("set"), sqlSetTail(field.type, property(QStringLiteral("update_")), syntax)},
+             {QStringLiteral("literal"), sqlLiteral(field.type, property(QStringLiteral("z_")), syntax)},
+             {QStringLiteral("match"), sqlMatchTail(field.type, property(match), syntax)}});
+        if (!isBinaryType(field.type))
+            rows.filters.append(row);
+        rows.columns.append(row);
+    }
+    return rows;
+}
+
+// Each member runs its own discovery query; only the insert's carries no row_limit. The
+// filters of the update's where clause are those of `where_<table>`.
 void writeMember(RunContext& ctx, ModuleFile& file, const LineTable& member, const QString& table,
                  bool withRowLimit, DalCommand command, RowSets rows = {})
 {
     const Placeholders values{{QStringLiteral("table"), table},
                               {QStringLiteral("net_prefix"), ctx.in.net_prefix},
                               {QStringLiteral("from_dual"), ctx.in.from_dual}};
-    writeLineTable(file, member, values, rows.addFetched(QStringLiteral("column"), [&] {
-        return columnNameRows(discoverColumnNames(ctx, table, withRowLimit), fixedMembers(ctx.in.ps));
-    }));
+    const QString match = &member == &kUpdate ? QStringLiteral("where_") : QStringLiteral("z_");
+    std::optional<MemberColumns> fetched;
+    const auto fetch = [&] {
+        if (!fetched)
+            fetched = memberColumns(ctx, table, withRowLimit, match);
+        return *fetched;
+    };
+    writeLineTable(file, member, values,
+                   rows.addFetched(QStringLiteral("column"), [&] { return fetch().columns; })
+                       .addFetched(QStringLiteral("filter"), [&] { return fetch().filters; }));
     writeDalCommandRun(file, ctx.in.net_prefix, command);
 }
 

@@ -1,9 +1,10 @@
 #include "generators/vbnet/data_manager_writer.h"
 
+#include "generators/common/column_discovery.h"
 #include "generators/common/dal_reader.h"
 #include "generators/common/line_table.h"
 #include "generators/common/primary_key_read.h"
-#include "generators/vbnet/column_names.h"
+#include "generators/common/value_reads.h"
 
 namespace generators::vbnet
 {
@@ -43,7 +44,7 @@ End Module
 
 )"};
 
-const LineTable kGet{u"data manager get", {u"table", u"column"}, {u"ps", u"column"}, uR"(
+const LineTable kGet{u"data manager get", {u"table", u"column", u"read"}, {u"ps", u"column"}, uR"(
     Public Function Get<table>(ByVal z_<table> as <table>) As <table>
         dim y_<table> as New <table>()
         Dim rdr As IDataReader
@@ -51,7 +52,7 @@ const LineTable kGet{u"data manager get", {u"table", u"column"}, {u"ps", u"colum
             rdr = DAL.Get<table>Reader(z_<table>)
             If rdr.Read() then
 [ps]                y_<table>.rowid=rdr("rowid")
-[column]                If Not IsDBNull(rdr("<column:text>")) Then y_<table>.<column>=rdr("<column:text>")
+[column]                If Not IsDBNull(rdr("<column:text>")) Then y_<table>.<column>=<read>
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -105,7 +106,7 @@ const LineTable kDelete{u"data manager delete", {u"table"}, {}, uR"(
 
 )"};
 
-const LineTable kList{u"data manager list", {u"table", u"column"}, {u"ps", u"column"}, uR"(
+const LineTable kList{u"data manager list", {u"table", u"column", u"read"}, {u"ps", u"column"}, uR"(
     Public Function List<table>(ByVal z_<table> as <table>) As ArrayList
         dim liste as New ArrayList()
         Dim rdr As IDataReader
@@ -115,7 +116,7 @@ const LineTable kList{u"data manager list", {u"table", u"column"}, {u"ps", u"col
             While (rdr.Read())
                 y_<table> = New <table>()
 [ps]                y_<table>.rowid=rdr("rowid")
-[column]                If Not IsDBNull(rdr("<column:text>")) Then y_<table>.<column>=rdr("<column:text>")
+[column]                If Not IsDBNull(rdr("<column:text>")) Then y_<table>.<column>=<read>
                 liste.Add (y_<table>)
             End While
 )"};
@@ -132,7 +133,8 @@ void writeTableModule(RunContext& ctx, ModuleFile& file, const QString& table)
     const bool ps = ctx.in.ps;
     const auto columns = [&](bool withRowLimit) {
         return [&ctx, &table, withRowLimit] {
-            return columnNameRows(discoverColumnNames(ctx, table, withRowLimit), fixedMembers(ctx.in.ps));
+            return readRows(discoverColumns(ctx, DataControlId::data3, table, withRowLimit), QString(),
+                            fixedMembers(ctx.in.ps));
         };
     };
 

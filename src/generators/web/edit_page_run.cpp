@@ -5,6 +5,7 @@
 #include "generators/common/module_file.h"
 #include "generators/common/name_check.h"
 #include "generators/common/primary_key_read.h"
+#include "generators/common/sql_literal.h"
 #include "generators/web/edit_page_code_handlers.h"
 #include "generators/web/edit_page_code_setup.h"
 #include "generators/web/edit_page_markup.h"
@@ -53,8 +54,12 @@ public:
         // from another are named by its member, the key's drop-downs among them.
         const QList<platform::ado::Field> fields =
             discoverColumns(ctx_, DataControlId::data3, names_.table, /*withRowLimit=*/true);
-        for (const platform::ado::Field& field : fields)
+        for (const platform::ado::Field& field : fields) {
             columns_.append(field.name);
+            // A binary value has no text to edit: it keeps no text box.
+            if (!isBinaryType(field.type))
+                textColumns_.append(field.name);
+        }
         page_.setColumnMembers(toldApartColumns(fields, fixedMembers(ctx_.in.ps)));
         code_.setColumnMembers(toldApartColumns(fields, fixedMembers(ctx_.in.ps)));
         page_.open(pagePath_, platform::OpenMode::Output);
@@ -84,10 +89,10 @@ public:
         writeKeyBindings();
         step(QStringLiteral("Generate Vb Code..."));
         writeLookupBindings(code_, lists_);
-        writeInitEnd(code_, names_, columns_, lists_.pkColumns);
+        writeInitEnd(code_, names_, textColumns_, lists_.pkColumns);
         writeLookupHandlers(code_, lists_);
-        writeKeyHandlers(code_, names_, lists_, columns_);
-        writeButtonHandlers(code_, names_, lists_, columns_);
+        writeKeyHandlers(code_, names_, lists_, textColumns_);
+        writeButtonHandlers(code_, names_, lists_, textColumns_);
 
         page_.close();
         code_.close();
@@ -115,7 +120,7 @@ private:
     {
         step(QStringLiteral("Search Columns"));
         nameChildMembers(lists_, names_.table, columns_, fixedMembers(ctx_.in.ps));
-        for (const QString& column : std::as_const(columns_)) {
+        for (const QString& column : std::as_const(textColumns_)) {
             const qsizetype k = lists_.matchForeignKey(column);
             if (k >= 0)
                 lists_.foreignKeys[k].seen = true;
@@ -146,6 +151,7 @@ private:
     EditPageLists lists_;
     QHash<QString, QStringList> childColumns_; // each child table's columns, read once
     QStringList columns_;                      // the page table's columns, in field order
+    QStringList textColumns_;                  // those the form edits in text boxes: all but binary
 };
 
 } // namespace

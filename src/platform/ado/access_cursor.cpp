@@ -12,6 +12,8 @@ namespace
 
 // The rows of a statement are taken from the reader this many at a time.
 constexpr int kStatementBlock = 2000;
+// Rows (without values) a count takes from the reader at a time.
+constexpr int kCountedAtOnce = 65536;
 
 // Before any read of rows: when the file is no longer the one the catalogue was read from
 // (changed in place, or replaced), the reader reads it again, and the connection keeps the
@@ -48,7 +50,8 @@ private:
     std::unique_ptr<AccessRowStream> stream_;
 };
 
-// The reader started on `request` (its file filled in), its rows as a cursor.
+// The reader started on `request`, its rows as a cursor; the connection owns the reader, so
+// that a Cancel on it ends the reader.
 Status openStream(const Connection::Impl& connection, RowStreamRequest request,
                   std::unique_ptr<RowCursor>* out)
 {
@@ -66,6 +69,39 @@ Status openStream(const Connection::Impl& connection, RowStreamRequest request,
     return {};
 }
 
+// The reader's request for the rows of the browser's query over a table of the file; a query
+// of no table of the file, or of some columns only, is refused with the reason, naming the file.
+Status requestFor(Connection::Impl& connection, const TableQuery& query, RowStreamRequest* request)
+{
+    std::shared_ptr<const AccessCatalogue> before;
+    const Status known = accessCatalogueOf(connection, &before);
+    if (!known.ok)
+        return known;
+    std::shared_ptr<const AccessCatalogue> catalogue;
+    const Status checked = recheckChangedFile(connection, &catalogue);
+    if (!checked.ok)
+        return checked;
+    const QString path = accessFileOf(connection.odbcString);
+    const AccessTable* table = catalogue->table(query.table.name);
+    if (!table && catalogue != before)
+        return Status::failure(
+            QStringLiteral("%1 changed since it was opened: it holds no table that \"%2\" reads")
+                .arg(path, query.sql()));
+    if (!table || !query.columns.isEmpty())
+        return Status::failure(QStringLiteral("the rows of \"%1\" cannot be read from the Access file %2")
+                                   .arg(query.sql(), path));
+    AccessQueryPlan plan;
+    if (const Status planned = planAccessQuery(*table, query, &plan); !planned.ok)
+        return planned;
+    request->path = path;
+    request->table = table->name;
+    request->sortColumn = plan.sortColumn;
+    request->sortType = plan.sortType;
+    request->descending = plan.descending;
+    request->conditions = std::move(plan.conditions);
+    return {};
+}
+
 } // namespace
 
 void* accessStopKey(const Connection::Impl& connection)
@@ -77,60 +113,45 @@ Status openAccessCursor(Connection::Impl& connection, const TableQuery& query,
                         std::unique_ptr<RowCursor>* out, qint64* first)
 {
     out->reset();
-    std::shared_ptr<const AccessCatalogue> catalogue;
-    const Status checked = recheckChangedFile(connection, &catalogue);
-    if (!checked.ok)
-        return checked;
-    const AccessTable* table = catalogue->table(query.table.name);
-    if (!table || !query.columns.isEmpty())
-        return Status::failure(
-            QStringLiteral("the rows of \"%1\" cannot be read from an Access file").arg(query.sql()));
-    AccessQueryPlan plan;
-    if (const Status planned = planAccessQuery(*table, query, &plan); !planned.ok)
-        return planned;
     RowStreamRequest request;
-    request.table = table->name;
-    request.sortColumn = plan.sortColumn;
-    request.sortType = plan.sortType;
-    request.descending = plan.descending;
-    // Which rows a filter keeps is known here only: the reader passes over rows unfiltered.
-    if (first && !plan.keep) {
+    const Status asked = requestFor(connection, query, &request);
+    if (!asked.ok)
+        return asked;
+    // The reader filters and orders the rows itself, and passes over those before `first`.
+    if (first) {
         request.first = *first;
         *first = 0;
     }
-    std::unique_ptr<RowCursor> rows;
-    const Status opened = openStream(connection, request, &rows);
-    if (!opened.ok)
-        return opened;
-    // The reader has put the rows in order; the filter keeps it.
-    *out = plan.keep ? RowCursor::derived(std::move(rows), std::move(plan.keep), {}) : std::move(rows);
-    return {};
+    return openStream(connection, request, out);
 }
 
 Status countAccessRows(Connection::Impl& connection, const TableQuery& query, qint64* count)
 {
     *count = 0;
-    std::unique_ptr<RowCursor> rows;
-    Status opened;
-    if (!query.filter && !query.range) {
-        std::shared_ptr<const AccessCatalogue> catalogue;
-        const Status checked = recheckChangedFile(connection, &catalogue);
-        if (!checked.ok)
-            return checked;
-        const AccessTable* table = catalogue->table(query.table.name);
-        if (!table)
-            return Status::failure(
-                QStringLiteral("the rows of \"%1\" cannot be read from an Access file").arg(query.sql()));
-        RowStreamRequest request;
-        request.table = table->name;
-        request.countOnly = true;
-        opened = openStream(connection, request, &rows);
-    } else {
-        opened = openAccessCursor(connection, query.unordered(), &rows);
-    }
-    if (!opened.ok)
-        return opened;
-    return rows->readToEnd(count);
+    RowStreamRequest request;
+    const Status asked = requestFor(connection, query, &request);
+    if (!asked.ok)
+        return asked;
+    // The order changes no count: the reader counts the rows a filter keeps, without values.
+    request.countOnly = true;
+    request.sortColumn = -1;
+    // One wait for the whole count: rows without values come faster than the window would
+    // be served between the waits for each block of them.
+    auto status = std::make_shared<Status>();
+    auto counted = std::make_shared<qint64>(0);
+    void* owner = accessStopKey(connection);
+    runWhileYielding([request, status, counted, owner] {
+        std::unique_ptr<AccessRowStream> stream;
+        *status = AccessRowStream::open(request, &stream, owner);
+        for (bool end = false; status->ok && !end;) {
+            QList<QStringList> rows;
+            *status = stream->fetch(kCountedAtOnce, &rows, &end);
+            *counted += rows.size();
+        }
+    });
+    if (status->ok)
+        *count = *counted;
+    return *status;
 }
 
 namespace

@@ -1,9 +1,9 @@
 #pragma once
 // The rows of an Access file's tables for the data browser: every read goes to the reader
 // program (access_row_stream.h), never through a driver in the program's process. The
-// browser's query comes as a value (table_query.h); its sort, filter and range search run
-// over those rows (access_queries.h): the order by the reader, which holds one column for
-// it, the filters here as the rows come.
+// browser's query comes as a value (table_query.h); its sort, filter and range search
+// (access_queries.h) run in the reader, which holds one column for an order and tests a
+// filter's columns before it reads a whole row.
 
 #include "platform/ado/connection_impl.h"
 #include "platform/ado/row_cursor.h"
@@ -16,8 +16,8 @@ namespace platform::ado
 void* accessStopKey(const Connection::Impl& connection);
 
 // A cursor over the rows of the browser's query over a table of the file. With `first`, the
-// cursor starts at that row where the reader can pass over the rows before it, and `first`
-// becomes the number of rows still to pass over (those a filter keeps).
+// cursor starts at that row (of those a filter keeps): the reader passes over the rows before
+// it, and `first` becomes 0.
 Status openAccessCursor(Connection::Impl& connection, const TableQuery& query,
                         std::unique_ptr<RowCursor>* out, qint64* first = nullptr);
 // The number of rows of the query: a whole table is counted by the reader without its values.

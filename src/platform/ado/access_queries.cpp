@@ -28,21 +28,19 @@ ValueKind kindOf(int type)
     return ValueKind::Text;
 }
 
-enum class LiteralKind { String, Number, Date, Time, Timestamp };
+using Comparison = AccessCondition::Comparison;
+using LiteralKind = AccessCondition::LiteralKind;
 
 struct Literal {
     LiteralKind kind = LiteralKind::String;
     QString text;
 };
 
-enum class Comparison { Like, Equal, AtLeast, AtMost };
-
+// A condition ready to test rows with: the number, the moment or the pattern its literal
+// reads as.
 struct Condition {
-    int column = -1;
+    AccessCondition asked;
     ValueKind kind = ValueKind::Text;
-    Comparison comparison = Comparison::Equal;
-    Literal literal;
-    // Prepared from the literal: the number, the moment, the pattern.
     std::optional<double> number;
     std::optional<qint64> moment;
     std::optional<QTime> timeOfDay;
@@ -228,9 +226,11 @@ bool compared(int order, Comparison comparison)
 }
 
 // Whether a row's value meets the condition; an empty value (a null) meets none.
-bool meets(const Condition& c, int type, const QString& value)
+bool meets(const Condition& c, const QString& value)
 {
-    if (c.comparison == Comparison::Like)
+    const int type = c.asked.type;
+    const Comparison comparison = c.asked.comparison;
+    if (comparison == Comparison::Like)
         return !value.isEmpty() && c.pattern.match(value).hasMatch();
     if (value.isEmpty())
         return false;
@@ -240,7 +240,7 @@ bool meets(const Condition& c, int type, const QString& value)
         if (!v || !c.number)
             return false;
         const double a = normalised(*v, type), b = normalised(*c.number, type);
-        return compared(a < b ? -1 : a > b ? 1 : 0, c.comparison);
+        return compared(a < b ? -1 : a > b ? 1 : 0, comparison);
     }
     case ValueKind::DateTime: {
         const std::optional<qint64> v = momentOf(value);
@@ -248,54 +248,69 @@ bool meets(const Condition& c, int type, const QString& value)
             return false;
         if (c.timeOfDay) {
             const qint64 t = *v % 86400000, bound = c.timeOfDay->msecsSinceStartOfDay();
-            return compared(t < bound ? -1 : t > bound ? 1 : 0, c.comparison);
+            return compared(t < bound ? -1 : t > bound ? 1 : 0, comparison);
         }
         if (!c.moment)
             return false;
-        return compared(*v < *c.moment ? -1 : *v > *c.moment ? 1 : 0, c.comparison);
+        return compared(*v < *c.moment ? -1 : *v > *c.moment ? 1 : 0, comparison);
     }
     case ValueKind::Text:
-        return compared(textOrder().compare(value, c.literal.text), c.comparison);
+        return compared(textOrder().compare(value, c.asked.literal), comparison);
     }
     return false;
 }
 
-std::optional<Condition> conditionOf(const AccessTable& table, const QString& name, Comparison comparison,
-                                     const Literal& literal, Status* refused)
+// The condition `asked` made ready to test rows; nothing, with the reason, when its literal
+// is none the column's type reads.
+std::optional<Condition> prepared(const AccessCondition& asked, Status* refused)
 {
     Condition c;
+    c.asked = asked;
+    c.kind = kindOf(asked.type);
+    const QString& literal = asked.literal;
+    if (asked.comparison == Comparison::Like) {
+        c.pattern = likePattern(literal);
+    } else if (c.kind == ValueKind::Number) {
+        // Jet refuses to compare a number with a text that reads as none; no row is an answer.
+        c.number = numberOf(literal);
+        if (!c.number) {
+            *refused = Status::failure(QStringLiteral("\"%1\" is not a number").arg(literal));
+            return std::nullopt;
+        }
+    } else if (c.kind == ValueKind::DateTime) {
+        if (asked.literalKind == LiteralKind::Time) {
+            const QTime t = QTime::fromString(literal.trimmed(), QStringLiteral("HH:mm:ss"));
+            if (t.isValid())
+                c.timeOfDay = t;
+        } else {
+            c.moment = momentOf(literal);
+        }
+        // A bound that reads as no date matches nothing, as the database would refuse it.
+        if (!c.moment && !c.timeOfDay) {
+            *refused = Status::failure(QStringLiteral("\"%1\" is not a date").arg(literal));
+            return std::nullopt;
+        }
+    }
+    return c;
+}
+
+// The condition on the column `name` of `table`; nothing, with the reason, when the table has
+// no such column or the column's type reads the literal as none.
+std::optional<AccessCondition> conditionOf(const AccessTable& table, const QString& name,
+                                           Comparison comparison, const Literal& literal, Status* refused)
+{
+    AccessCondition c;
     c.column = columnOf(table, name);
     if (c.column < 0) {
         *refused = Status::failure(QStringLiteral("the table %1 has no column %2").arg(table.name, name));
         return std::nullopt;
     }
-    const int type = table.columns[c.column].type;
-    c.kind = kindOf(type);
+    c.type = table.columns[c.column].type;
     c.comparison = comparison;
-    c.literal = literal;
-    if (c.comparison == Comparison::Like) {
-        c.pattern = likePattern(c.literal.text);
-    } else if (c.kind == ValueKind::Number) {
-        // Jet refuses to compare a number with a text that reads as none; no row is an answer.
-        c.number = numberOf(c.literal.text);
-        if (!c.number) {
-            *refused = Status::failure(QStringLiteral("\"%1\" is not a number").arg(c.literal.text));
-            return std::nullopt;
-        }
-    } else if (c.kind == ValueKind::DateTime) {
-        if (c.literal.kind == LiteralKind::Time) {
-            const QTime t = QTime::fromString(c.literal.text.trimmed(), QStringLiteral("HH:mm:ss"));
-            if (t.isValid())
-                c.timeOfDay = t;
-        } else {
-            c.moment = momentOf(c.literal.text);
-        }
-        // A bound that reads as no date matches nothing, as the database would refuse it.
-        if (!c.moment && !c.timeOfDay) {
-            *refused = Status::failure(QStringLiteral("\"%1\" is not a date").arg(c.literal.text));
-            return std::nullopt;
-        }
-    }
+    c.literalKind = literal.kind;
+    c.literal = literal.text;
+    if (!prepared(c, refused))
+        return std::nullopt;
     return c;
 }
 
@@ -343,15 +358,33 @@ RowCursor::RowArrangement accessArrangement(int column, int type, bool descendin
     return arrangement;
 }
 
+RowCursor::RowTest accessRowTest(const QList<AccessCondition>& conditions)
+{
+    QList<Condition> ready;
+    bool refused = false;
+    for (const AccessCondition& asked : conditions) {
+        Status reason;
+        if (std::optional<Condition> c = prepared(asked, &reason))
+            ready.append(std::move(*c));
+        else
+            refused = true;
+    }
+    return [ready = std::move(ready), refused](const QStringList& row) {
+        return !refused && std::all_of(ready.begin(), ready.end(), [&](const Condition& c) {
+            const int column = c.asked.column;
+            return meets(c, column >= 0 && column < row.size() ? row[column] : QString());
+        });
+    };
+}
+
 Status planAccessQuery(const AccessTable& table, const TableQuery& query, AccessQueryPlan* plan)
 {
     *plan = AccessQueryPlan();
-    QList<Condition> conditions;
     Status refused;
     const auto add = [&](const QString& column, Comparison comparison, const Literal& literal) {
-        std::optional<Condition> c = conditionOf(table, column, comparison, literal, &refused);
+        std::optional<AccessCondition> c = conditionOf(table, column, comparison, literal, &refused);
         if (c)
-            conditions.append(std::move(*c));
+            plan->conditions.append(std::move(*c));
         return c.has_value();
     };
     if (const auto& f = query.filter;
@@ -364,16 +397,6 @@ Status planAccessQuery(const AccessTable& table, const TableQuery& query, Access
             if (!bound->isEmpty() && !add(r->column.name, comparison, boundLiteralOf(r->kind, *bound)))
                 return refused;
         }
-    }
-    if (!conditions.isEmpty()) {
-        QList<int> types;
-        for (const Field& f : table.columns)
-            types.append(f.type);
-        plan->keep = [conditions, types](const QStringList& row) {
-            return std::all_of(conditions.begin(), conditions.end(), [&](const Condition& c) {
-                return meets(c, types[c.column], c.column < row.size() ? row[c.column] : QString());
-            });
-        };
     }
     if (query.order) {
         const QString& name = query.order->column.name;

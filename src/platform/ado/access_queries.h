@@ -6,13 +6,14 @@
 // WHERE would be wrong rows.
 
 #include "platform/ado/access_catalogue.h"
+#include "platform/ado/access_wire.h"
 #include "platform/ado/row_cursor.h"
 
 namespace platform::ado
 {
 
 struct AccessQueryPlan {
-    RowCursor::RowTest keep; // the rows the filter and the range keep; none: every row
+    QList<AccessCondition> conditions; // the filter's and the range's: all of them hold for a row kept
     // The order's column (-1: none), its type in the catalogue and its direction, for a
     // reader that puts the rows in order itself (accessArrangement).
     int sortColumn = -1;
@@ -25,8 +26,13 @@ struct AccessQueryPlan {
 // equal values keep their order.
 RowCursor::RowArrangement accessArrangement(int column, int type, bool descending);
 
-// How the reader and the program read the browser's query over `table`: the reader puts the
-// rows in order, the plan's test keeps those of the filter and the range as they come. A
+// Whether a row meets every condition: a row's values by column, of which only the
+// conditions' columns are read. A condition whose literal the column's type cannot read
+// meets no row.
+RowCursor::RowTest accessRowTest(const QList<AccessCondition>& conditions);
+
+// How the reader reads the browser's query over `table`: the conditions of the filter and the
+// range, which the reader tests as it reads, and the column it puts the rows in order by. A
 // query naming a column the table lacks, or comparing a number or date column with a value
 // that reads as none, gives the reason instead.
 Status planAccessQuery(const AccessTable& table, const TableQuery& query, AccessQueryPlan* plan);

@@ -361,16 +361,6 @@ Status AccessRowStream::fetchFrames(int count, QList<QStringList>* rows, bool* e
                 return Status::failure(
                     QStringLiteral("the reader of Access files gave no readable rows for %1").arg(path_));
             }
-            received_ += quint64(pending_.size());
-            // The reader stops there itself; a count past it is not the table's.
-            if (received_ > storedRows_) {
-                stop();
-                return Status::failure(
-                    QStringLiteral("the table %1 gives more rows than the %2 it stores: %3 is damaged")
-                        .arg(table_)
-                        .arg(storedRows_)
-                        .arg(path_));
-            }
             break;
         case RowFrame::Progress:
             break;

@@ -69,7 +69,7 @@ private:
     QString path_, table_, what_;
     bool countOnly_ = false;
     QList<Field> fields_;
-    quint64 storedRows_ = 0, received_ = 0;
+    quint64 storedRows_ = 0;
     QList<QStringList> pending_;
     qsizetype nextPending_ = 0;
     bool ended_ = false;

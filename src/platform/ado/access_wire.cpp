@@ -63,7 +63,9 @@ QByteArray requestMessage(const RowStreamRequest& request)
     s.setVersion(kStreamVersion);
     s << kRequestMagic << kAccessWireVersion << request.path << request.table << request.countOnly
       << qint32(request.sortColumn) << qint32(request.sortType) << request.descending << qint64(request.first)
-      << request.statement << request.columnsOnly;
+      << request.statement << request.columnsOnly << quint32(request.conditions.size());
+    for (const AccessCondition& c : request.conditions)
+        s << qint32(c.column) << qint32(c.type) << qint32(c.comparison) << qint32(c.literalKind) << c.literal;
     return message;
 }
 
@@ -78,9 +80,23 @@ bool fromRequestMessage(const QByteArray& message, RowStreamRequest* out)
     RowStreamRequest request;
     qint32 column = -1, type = adEmpty;
     qint64 first = 0;
+    quint32 conditions = 0;
     s >> request.path >> request.table >> request.countOnly >> column >> type >> request.descending >>
-        first >> request.statement >> request.columnsOnly;
-    if (s.status() != QDataStream::Ok)
+        first >> request.statement >> request.columnsOnly >> conditions;
+    for (quint32 i = 0; i < conditions && s.status() == QDataStream::Ok; ++i) {
+        qint32 at = -1, columnType = adEmpty, comparison = 0, kind = 0;
+        AccessCondition c;
+        s >> at >> columnType >> comparison >> kind >> c.literal;
+        if (comparison < AccessCondition::Like || comparison > AccessCondition::AtMost ||
+            kind < AccessCondition::String || kind > AccessCondition::Timestamp)
+            return false;
+        c.column = at;
+        c.type = columnType;
+        c.comparison = AccessCondition::Comparison(comparison);
+        c.literalKind = AccessCondition::LiteralKind(kind);
+        request.conditions.append(std::move(c));
+    }
+    if (s.status() != QDataStream::Ok || !s.atEnd())
         return false;
     request.sortColumn = column;
     request.sortType = type;

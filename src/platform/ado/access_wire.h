@@ -19,18 +19,31 @@ namespace platform::ado
 {
 
 // The version of the format; a change to a request or a frame makes it the next number.
-inline constexpr quint32 kAccessWireVersion = 2;
+inline constexpr quint32 kAccessWireVersion = 3;
 
-// What the program asks of the reader: the file's catalogue (only `path` counts); every row of a table, in
-// the file's order or by one column's values (the column's catalogue type says how they compare), or only how
-// many rows there are; or what a statement gives.
+// One condition of a filter or range search on a column of the catalogue's `type`, as the
+// program asks it of the reader: the column, how it compares and the literal as written.
+struct AccessCondition {
+    enum Comparison : qint32 { Like, Equal, AtLeast, AtMost };
+    enum LiteralKind : qint32 { String, Number, Date, Time, Timestamp };
+    int column = -1;
+    int type = adEmpty;
+    Comparison comparison = Equal;
+    LiteralKind literalKind = String;
+    QString literal;
+};
+
+// What the program asks of the reader: the file's catalogue (only `path` counts); every row of a table that
+// meets the conditions, in the file's order or by one column's values (the column's catalogue type says how
+// they compare), or only how many rows there are; or what a statement gives.
 struct RowStreamRequest {
     QString path, table;
     bool countOnly = false;
     int sortColumn = -1; // none
     int sortType = adEmpty;
     bool descending = false;
-    qint64 first = 0; // the rows before it are passed over, without their values
+    qint64 first = 0; // the rows before it (of those kept) are passed over, without their values
+    QList<AccessCondition> conditions;
     // A statement of any other form, run by MDBTools' SQL engine in the reader instead of the
     // table read: its columns (their types as the catalogue gives them), and its rows unless
     // only the columns are asked for.

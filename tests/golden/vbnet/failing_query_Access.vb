@@ -260,8 +260,8 @@ Public Class DAL
         Dim z_sql As String
         z_sep = ""
         z_sql = "update C set "
-        If update_C.IsDirty.Code then z_sql = z_sql & z_sep & "Code='" & Replace(update_C.Code, "'", "''") & "'": z_sep = ", "
-        If update_C.IsDirty.Label then z_sql = z_sql & z_sep & "Label='" & Replace(update_C.Label, "'", "''") & "'": z_sep = ", "
+        If update_C.IsDirty.Code then z_sql = z_sql & z_sep & "Code=" & IIf(update_C.Code Is Nothing, "NULL", "'" & Replace(update_C.Code, "'", "''") & "'"): z_sep = ", "
+        If update_C.IsDirty.Label then z_sql = z_sql & z_sep & "Label=" & IIf(update_C.Label Is Nothing, "NULL", "'" & Replace(update_C.Label, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
             If where_C.IsDirty.Code then z_sql = z_sql & z_sep & "Code='" & Replace(where_C.Code, "'", "''") & "'": z_sep = " and "
             If where_C.IsDirty.Label then z_sql = z_sql & z_sep & "Label='" & Replace(where_C.Label, "'", "''") & "'": z_sep = " and "
@@ -290,8 +290,8 @@ Public Class DAL
         If z_C.IsDirty.Label then z_sql = z_sql & z_sep & "Label": z_sep = ", "
         z_sql = z_sql & ") select "
             z_sep = ""
-        If z_C.IsDirty.Code then z_sql = z_sql & z_sep & "'" & Replace(z_C.Code, "'", "''") & "'": z_sep = ", "
-        If z_C.IsDirty.Label then z_sql = z_sql & z_sep & "'" & Replace(z_C.Label, "'", "''") & "'": z_sep = ", "
+        If z_C.IsDirty.Code then z_sql = z_sql & z_sep & IIf(z_C.Code Is Nothing, "NULL", "'" & Replace(z_C.Code, "'", "''") & "'"): z_sep = ", "
+        If z_C.IsDirty.Label then z_sql = z_sql & z_sep & IIf(z_C.Label Is Nothing, "NULL", "'" & Replace(z_C.Label, "'", "''") & "'"): z_sep = ", "
         z_sql = z_sql & " from dual"
         Dim cmd As New OracleCommand(z_sql, cnx)
         Try

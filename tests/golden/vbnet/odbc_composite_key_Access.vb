@@ -86,7 +86,7 @@ Public Class DAL
         z_sql = "update OrderLines set "
         If update_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "OrderId='" & Replace(update_OrderLines.OrderId, "'", "''") & "'": z_sep = ", "
         If update_OrderLines.IsDirty.LineNo then z_sql = z_sql & z_sep & "LineNo='" & Replace(update_OrderLines.LineNo, "'", "''") & "'": z_sep = ", "
-        If update_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product='" & Replace(update_OrderLines.Product, "'", "''") & "'": z_sep = ", "
+        If update_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product=" & IIf(update_OrderLines.Product Is Nothing, "NULL", "'" & Replace(update_OrderLines.Product, "'", "''") & "'"): z_sep = ", "
         If update_OrderLines.IsDirty.Qty then z_sql = z_sql & z_sep & "Qty='" & Replace(update_OrderLines.Qty, "'", "''") & "'": z_sep = ", "
         z_sep = " where "
             If where_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "OrderId='" & Replace(where_OrderLines.OrderId, "'", "''") & "'": z_sep = " and "
@@ -122,7 +122,7 @@ Public Class DAL
             z_sep = ""
         If z_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "'" & Replace(z_OrderLines.OrderId, "'", "''") & "'": z_sep = ", "
         If z_OrderLines.IsDirty.LineNo then z_sql = z_sql & z_sep & "'" & Replace(z_OrderLines.LineNo, "'", "''") & "'": z_sep = ", "
-        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "'" & Replace(z_OrderLines.Product, "'", "''") & "'": z_sep = ", "
+        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & IIf(z_OrderLines.Product Is Nothing, "NULL", "'" & Replace(z_OrderLines.Product, "'", "''") & "'"): z_sep = ", "
         If z_OrderLines.IsDirty.Qty then z_sql = z_sql & z_sep & "'" & Replace(z_OrderLines.Qty, "'", "''") & "'": z_sep = ", "
         z_sql = z_sql & ""
         Dim cmd As New OleDBCommand(z_sql, cnx)

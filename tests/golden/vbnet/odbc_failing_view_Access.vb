@@ -83,8 +83,8 @@ Public Class DAL
         z_sep = ""
         z_sql = "update Customers set "
         If update_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(update_Customers.Id, "'", "''") & "'": z_sep = ", "
-        If update_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(update_Customers.Name, "'", "''") & "'": z_sep = ", "
-        If update_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City='" & Replace(update_Customers.City, "'", "''") & "'": z_sep = ", "
+        If update_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name=" & IIf(update_Customers.Name Is Nothing, "NULL", "'" & Replace(update_Customers.Name, "'", "''") & "'"): z_sep = ", "
+        If update_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City=" & IIf(update_Customers.City Is Nothing, "NULL", "'" & Replace(update_Customers.City, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
             If where_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(where_Customers.Id, "'", "''") & "'": z_sep = " and "
             If where_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(where_Customers.Name, "'", "''") & "'": z_sep = " and "
@@ -116,8 +116,8 @@ Public Class DAL
         z_sql = z_sql & ") select "
             z_sep = ""
         If z_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "'" & Replace(z_Customers.Id, "'", "''") & "'": z_sep = ", "
-        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "'" & Replace(z_Customers.Name, "'", "''") & "'": z_sep = ", "
-        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "'" & Replace(z_Customers.City, "'", "''") & "'": z_sep = ", "
+        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & IIf(z_Customers.Name Is Nothing, "NULL", "'" & Replace(z_Customers.Name, "'", "''") & "'"): z_sep = ", "
+        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & IIf(z_Customers.City Is Nothing, "NULL", "'" & Replace(z_Customers.City, "'", "''") & "'"): z_sep = ", "
         z_sql = z_sql & ""
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Try
@@ -272,8 +272,8 @@ Public Class DAL
         Dim z_sql As String
         z_sep = ""
         z_sql = "update Notes set "
-        If update_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body='" & Replace(update_Notes.Body, "'", "''") & "'": z_sep = ", "
-        If update_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp='" & Replace(update_Notes.Stamp, "'", "''") & "'": z_sep = ", "
+        If update_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body=" & IIf(update_Notes.Body Is Nothing, "NULL", "'" & Replace(update_Notes.Body, "'", "''") & "'"): z_sep = ", "
+        If update_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp=" & IIf(update_Notes.Stamp Is Nothing, "NULL", "'" & Replace(update_Notes.Stamp, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
             If where_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body='" & Replace(where_Notes.Body, "'", "''") & "'": z_sep = " and "
             If where_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp='" & Replace(where_Notes.Stamp, "'", "''") & "'": z_sep = " and "
@@ -302,8 +302,8 @@ Public Class DAL
         If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp": z_sep = ", "
         z_sql = z_sql & ") select "
             z_sep = ""
-        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "'" & Replace(z_Notes.Body, "'", "''") & "'": z_sep = ", "
-        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "'" & Replace(z_Notes.Stamp, "'", "''") & "'": z_sep = ", "
+        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & IIf(z_Notes.Body Is Nothing, "NULL", "'" & Replace(z_Notes.Body, "'", "''") & "'"): z_sep = ", "
+        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & IIf(z_Notes.Stamp Is Nothing, "NULL", "'" & Replace(z_Notes.Stamp, "'", "''") & "'"): z_sep = ", "
         z_sql = z_sql & ""
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Try

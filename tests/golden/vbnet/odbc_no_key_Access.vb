@@ -80,8 +80,8 @@ Public Class DAL
         Dim z_sql As String
         z_sep = ""
         z_sql = "update Notes set "
-        If update_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body='" & Replace(update_Notes.Body, "'", "''") & "'": z_sep = ", "
-        If update_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp='" & Replace(update_Notes.Stamp, "'", "''") & "'": z_sep = ", "
+        If update_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body=" & IIf(update_Notes.Body Is Nothing, "NULL", "'" & Replace(update_Notes.Body, "'", "''") & "'"): z_sep = ", "
+        If update_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp=" & IIf(update_Notes.Stamp Is Nothing, "NULL", "'" & Replace(update_Notes.Stamp, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
             If where_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body='" & Replace(where_Notes.Body, "'", "''") & "'": z_sep = " and "
             If where_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp='" & Replace(where_Notes.Stamp, "'", "''") & "'": z_sep = " and "
@@ -110,8 +110,8 @@ Public Class DAL
         If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp": z_sep = ", "
         z_sql = z_sql & ") select "
             z_sep = ""
-        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "'" & Replace(z_Notes.Body, "'", "''") & "'": z_sep = ", "
-        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "'" & Replace(z_Notes.Stamp, "'", "''") & "'": z_sep = ", "
+        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & IIf(z_Notes.Body Is Nothing, "NULL", "'" & Replace(z_Notes.Body, "'", "''") & "'"): z_sep = ", "
+        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & IIf(z_Notes.Stamp Is Nothing, "NULL", "'" & Replace(z_Notes.Stamp, "'", "''") & "'"): z_sep = ", "
         z_sql = z_sql & ""
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Try

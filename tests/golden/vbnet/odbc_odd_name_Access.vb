@@ -33,7 +33,7 @@ Public Class DAL
         z_sep = " where "
         z_sql = "select * from ""Order Details"""
         If z_Order_Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Order_Details.Id, "'", "''") & "'": z_sep = " and "
-        If z_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & Replace(z_Order_Details.Unit_Price, "'", "''") & "'": z_sep = " and "
+        If z_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & z_Order_Details.Unit_Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not z_Order_Details.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Order_Details.WhereClause
         End If 
@@ -58,7 +58,7 @@ Public Class DAL
         z_sep = " where "
         z_sql = "Delete from ""Order Details"""
         If z_Order_Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Order_Details.Id, "'", "''") & "'": z_sep = " and "
-        If z_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & Replace(z_Order_Details.Unit_Price, "'", "''") & "'": z_sep = " and "
+        If z_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & z_Order_Details.Unit_Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not z_Order_Details.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Order_Details.WhereClause
         End If 
@@ -81,10 +81,10 @@ Public Class DAL
         z_sep = ""
         z_sql = "update ""Order Details"" set "
         If update_Order_Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(update_Order_Details.Id, "'", "''") & "'": z_sep = ", "
-        If update_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & Replace(update_Order_Details.Unit_Price, "'", "''") & "'": z_sep = ", "
+        If update_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & update_Order_Details.Unit_Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         z_sep = " where "
             If where_Order_Details.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(where_Order_Details.Id, "'", "''") & "'": z_sep = " and "
-            If where_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & Replace(where_Order_Details.Unit_Price, "'", "''") & "'": z_sep = " and "
+            If where_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""='" & where_Order_Details.Unit_Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not where_Order_Details.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Order_Details.WhereClause
         End If 
@@ -111,7 +111,7 @@ Public Class DAL
         z_sql = z_sql & ") select "
             z_sep = ""
         If z_Order_Details.IsDirty.Id then z_sql = z_sql & z_sep & "'" & Replace(z_Order_Details.Id, "'", "''") & "'": z_sep = ", "
-        If z_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & "'" & Replace(z_Order_Details.Unit_Price, "'", "''") & "'": z_sep = ", "
+        If z_Order_Details.IsDirty.Unit_Price then z_sql = z_sql & z_sep & "'" & z_Order_Details.Unit_Price.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         z_sql = z_sql & ""
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Try

@@ -83,8 +83,8 @@ Public Class DAL
         z_sep = ""
         z_sql = "update Customers set "
         If update_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(update_Customers.Id, "'", "''") & "'": z_sep = ", "
-        If update_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(update_Customers.Name, "'", "''") & "'": z_sep = ", "
-        If update_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City='" & Replace(update_Customers.City, "'", "''") & "'": z_sep = ", "
+        If update_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name=" & IIf(update_Customers.Name Is Nothing, "NULL", "'" & Replace(update_Customers.Name, "'", "''") & "'"): z_sep = ", "
+        If update_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City=" & IIf(update_Customers.City Is Nothing, "NULL", "'" & Replace(update_Customers.City, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
             If where_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(where_Customers.Id, "'", "''") & "'": z_sep = " and "
             If where_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(where_Customers.Name, "'", "''") & "'": z_sep = " and "
@@ -116,8 +116,8 @@ Public Class DAL
         z_sql = z_sql & ") select "
             z_sep = ""
         If z_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "'" & Replace(z_Customers.Id, "'", "''") & "'": z_sep = ", "
-        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "'" & Replace(z_Customers.Name, "'", "''") & "'": z_sep = ", "
-        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "'" & Replace(z_Customers.City, "'", "''") & "'": z_sep = ", "
+        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & IIf(z_Customers.Name Is Nothing, "NULL", "'" & Replace(z_Customers.Name, "'", "''") & "'"): z_sep = ", "
+        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & IIf(z_Customers.City Is Nothing, "NULL", "'" & Replace(z_Customers.City, "'", "''") & "'"): z_sep = ", "
         z_sql = z_sql & ""
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Try
@@ -191,7 +191,7 @@ Public Class DAL
         z_sql = "update OrderLines set "
         If update_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "OrderId='" & Replace(update_OrderLines.OrderId, "'", "''") & "'": z_sep = ", "
         If update_OrderLines.IsDirty.LineNo then z_sql = z_sql & z_sep & "LineNo='" & Replace(update_OrderLines.LineNo, "'", "''") & "'": z_sep = ", "
-        If update_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product='" & Replace(update_OrderLines.Product, "'", "''") & "'": z_sep = ", "
+        If update_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product=" & IIf(update_OrderLines.Product Is Nothing, "NULL", "'" & Replace(update_OrderLines.Product, "'", "''") & "'"): z_sep = ", "
         If update_OrderLines.IsDirty.Qty then z_sql = z_sql & z_sep & "Qty='" & Replace(update_OrderLines.Qty, "'", "''") & "'": z_sep = ", "
         z_sep = " where "
             If where_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "OrderId='" & Replace(where_OrderLines.OrderId, "'", "''") & "'": z_sep = " and "
@@ -227,7 +227,7 @@ Public Class DAL
             z_sep = ""
         If z_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "'" & Replace(z_OrderLines.OrderId, "'", "''") & "'": z_sep = ", "
         If z_OrderLines.IsDirty.LineNo then z_sql = z_sql & z_sep & "'" & Replace(z_OrderLines.LineNo, "'", "''") & "'": z_sep = ", "
-        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "'" & Replace(z_OrderLines.Product, "'", "''") & "'": z_sep = ", "
+        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & IIf(z_OrderLines.Product Is Nothing, "NULL", "'" & Replace(z_OrderLines.Product, "'", "''") & "'"): z_sep = ", "
         If z_OrderLines.IsDirty.Qty then z_sql = z_sql & z_sep & "'" & Replace(z_OrderLines.Qty, "'", "''") & "'": z_sep = ", "
         z_sql = z_sql & ""
         Dim cmd As New OleDBCommand(z_sql, cnx)
@@ -250,7 +250,7 @@ Public Class DAL
         z_sql = "select * from Orders"
         If z_Orders.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Orders.Id, "'", "''") & "'": z_sep = " and "
         If z_Orders.IsDirty.CustomerId then z_sql = z_sql & z_sep & "CustomerId='" & Replace(z_Orders.CustomerId, "'", "''") & "'": z_sep = " and "
-        If z_Orders.IsDirty.Total then z_sql = z_sql & z_sep & "Total='" & Replace(z_Orders.Total, "'", "''") & "'": z_sep = " and "
+        If z_Orders.IsDirty.Total then z_sql = z_sql & z_sep & "Total='" & z_Orders.Total.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not z_Orders.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Orders.WhereClause
         End If 
@@ -276,7 +276,7 @@ Public Class DAL
         z_sql = "Delete from Orders"
         If z_Orders.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Orders.Id, "'", "''") & "'": z_sep = " and "
         If z_Orders.IsDirty.CustomerId then z_sql = z_sql & z_sep & "CustomerId='" & Replace(z_Orders.CustomerId, "'", "''") & "'": z_sep = " and "
-        If z_Orders.IsDirty.Total then z_sql = z_sql & z_sep & "Total='" & Replace(z_Orders.Total, "'", "''") & "'": z_sep = " and "
+        If z_Orders.IsDirty.Total then z_sql = z_sql & z_sep & "Total='" & z_Orders.Total.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not z_Orders.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Orders.WhereClause
         End If 
@@ -300,11 +300,11 @@ Public Class DAL
         z_sql = "update Orders set "
         If update_Orders.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(update_Orders.Id, "'", "''") & "'": z_sep = ", "
         If update_Orders.IsDirty.CustomerId then z_sql = z_sql & z_sep & "CustomerId='" & Replace(update_Orders.CustomerId, "'", "''") & "'": z_sep = ", "
-        If update_Orders.IsDirty.Total then z_sql = z_sql & z_sep & "Total='" & Replace(update_Orders.Total, "'", "''") & "'": z_sep = ", "
+        If update_Orders.IsDirty.Total then z_sql = z_sql & z_sep & "Total='" & update_Orders.Total.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         z_sep = " where "
             If where_Orders.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(where_Orders.Id, "'", "''") & "'": z_sep = " and "
             If where_Orders.IsDirty.CustomerId then z_sql = z_sql & z_sep & "CustomerId='" & Replace(where_Orders.CustomerId, "'", "''") & "'": z_sep = " and "
-            If where_Orders.IsDirty.Total then z_sql = z_sql & z_sep & "Total='" & Replace(where_Orders.Total, "'", "''") & "'": z_sep = " and "
+            If where_Orders.IsDirty.Total then z_sql = z_sql & z_sep & "Total='" & where_Orders.Total.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not where_Orders.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Orders.WhereClause
         End If 
@@ -333,7 +333,7 @@ Public Class DAL
             z_sep = ""
         If z_Orders.IsDirty.Id then z_sql = z_sql & z_sep & "'" & Replace(z_Orders.Id, "'", "''") & "'": z_sep = ", "
         If z_Orders.IsDirty.CustomerId then z_sql = z_sql & z_sep & "'" & Replace(z_Orders.CustomerId, "'", "''") & "'": z_sep = ", "
-        If z_Orders.IsDirty.Total then z_sql = z_sql & z_sep & "'" & Replace(z_Orders.Total, "'", "''") & "'": z_sep = ", "
+        If z_Orders.IsDirty.Total then z_sql = z_sql & z_sep & "'" & z_Orders.Total.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         z_sql = z_sql & ""
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Try

@@ -32,7 +32,7 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "select * from DEPT"
-        If z_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & Replace(z_DEPT.DEPTNO, "'", "''") & "'": z_sep = " and "
+        If z_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & z_DEPT.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME='" & Replace(z_DEPT.DNAME, "'", "''") & "'": z_sep = " and "
         if not z_DEPT.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_DEPT.WhereClause
@@ -57,7 +57,7 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "Delete from DEPT"
-        If z_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & Replace(z_DEPT.DEPTNO, "'", "''") & "'": z_sep = " and "
+        If z_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & z_DEPT.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME='" & Replace(z_DEPT.DNAME, "'", "''") & "'": z_sep = " and "
         if not z_DEPT.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_DEPT.WhereClause
@@ -80,10 +80,10 @@ Public Class DAL
         Dim z_sql As String
         z_sep = ""
         z_sql = "update DEPT set "
-        If update_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & Replace(update_DEPT.DEPTNO, "'", "''") & "'": z_sep = ", "
-        If update_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME='" & Replace(update_DEPT.DNAME, "'", "''") & "'": z_sep = ", "
+        If update_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & update_DEPT.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
+        If update_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME=" & IIf(update_DEPT.DNAME Is Nothing, "NULL", "'" & Replace(update_DEPT.DNAME, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
-            If where_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & Replace(where_DEPT.DEPTNO, "'", "''") & "'": z_sep = " and "
+            If where_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & where_DEPT.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
             If where_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME='" & Replace(where_DEPT.DNAME, "'", "''") & "'": z_sep = " and "
         if not where_DEPT.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_DEPT.WhereClause
@@ -110,8 +110,8 @@ Public Class DAL
         If z_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME": z_sep = ", "
         z_sql = z_sql & ") select "
             z_sep = ""
-        If z_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "'" & Replace(z_DEPT.DEPTNO, "'", "''") & "'": z_sep = ", "
-        If z_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "'" & Replace(z_DEPT.DNAME, "'", "''") & "'": z_sep = ", "
+        If z_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "'" & z_DEPT.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
+        If z_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & IIf(z_DEPT.DNAME Is Nothing, "NULL", "'" & Replace(z_DEPT.DNAME, "'", "''") & "'"): z_sep = ", "
         z_sql = z_sql & " from dual"
         Dim cmd As New OracleCommand(z_sql, cnx)
         Try
@@ -131,9 +131,9 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "select * from EMP"
-        If z_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "EMPNO='" & Replace(z_EMP.EMPNO, "'", "''") & "'": z_sep = " and "
+        If z_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "EMPNO='" & z_EMP.EMPNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "ENAME='" & Replace(z_EMP.ENAME, "'", "''") & "'": z_sep = " and "
-        If z_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & Replace(z_EMP.DEPTNO, "'", "''") & "'": z_sep = " and "
+        If z_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & z_EMP.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not z_EMP.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_EMP.WhereClause
         End If 
@@ -157,9 +157,9 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "Delete from EMP"
-        If z_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "EMPNO='" & Replace(z_EMP.EMPNO, "'", "''") & "'": z_sep = " and "
+        If z_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "EMPNO='" & z_EMP.EMPNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "ENAME='" & Replace(z_EMP.ENAME, "'", "''") & "'": z_sep = " and "
-        If z_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & Replace(z_EMP.DEPTNO, "'", "''") & "'": z_sep = " and "
+        If z_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & z_EMP.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not z_EMP.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_EMP.WhereClause
         End If 
@@ -181,13 +181,13 @@ Public Class DAL
         Dim z_sql As String
         z_sep = ""
         z_sql = "update EMP set "
-        If update_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "EMPNO='" & Replace(update_EMP.EMPNO, "'", "''") & "'": z_sep = ", "
-        If update_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "ENAME='" & Replace(update_EMP.ENAME, "'", "''") & "'": z_sep = ", "
-        If update_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & Replace(update_EMP.DEPTNO, "'", "''") & "'": z_sep = ", "
+        If update_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "EMPNO='" & update_EMP.EMPNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
+        If update_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "ENAME=" & IIf(update_EMP.ENAME Is Nothing, "NULL", "'" & Replace(update_EMP.ENAME, "'", "''") & "'"): z_sep = ", "
+        If update_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & update_EMP.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         z_sep = " where "
-            If where_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "EMPNO='" & Replace(where_EMP.EMPNO, "'", "''") & "'": z_sep = " and "
+            If where_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "EMPNO='" & where_EMP.EMPNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
             If where_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "ENAME='" & Replace(where_EMP.ENAME, "'", "''") & "'": z_sep = " and "
-            If where_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & Replace(where_EMP.DEPTNO, "'", "''") & "'": z_sep = " and "
+            If where_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & where_EMP.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not where_EMP.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_EMP.WhereClause
         End If 
@@ -214,9 +214,9 @@ Public Class DAL
         If z_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO": z_sep = ", "
         z_sql = z_sql & ") select "
             z_sep = ""
-        If z_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "'" & Replace(z_EMP.EMPNO, "'", "''") & "'": z_sep = ", "
-        If z_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "'" & Replace(z_EMP.ENAME, "'", "''") & "'": z_sep = ", "
-        If z_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "'" & Replace(z_EMP.DEPTNO, "'", "''") & "'": z_sep = ", "
+        If z_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "'" & z_EMP.EMPNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
+        If z_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & IIf(z_EMP.ENAME Is Nothing, "NULL", "'" & Replace(z_EMP.ENAME, "'", "''") & "'"): z_sep = ", "
+        If z_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "'" & z_EMP.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         z_sql = z_sql & " from dual"
         Dim cmd As New OracleCommand(z_sql, cnx)
         Try

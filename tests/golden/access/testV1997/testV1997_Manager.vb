@@ -417,7 +417,7 @@ Public Module Table4Manager
             rdr = DAL.GetTable4Reader(z_Table4)
             If rdr.Read() then
                 If Not IsDBNull(rdr("name")) Then y_Table4.name=rdr("name")
-                If Not IsDBNull(rdr("data")) Then y_Table4.data=rdr("data")
+                If Not IsDBNull(rdr("data")) Then y_Table4.data=rdr("data").ToString()
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -465,7 +465,7 @@ Public Module Table4Manager
             While (rdr.Read())
                 y_Table4 = New Table4()
                 If Not IsDBNull(rdr("name")) Then y_Table4.name=rdr("name")
-                If Not IsDBNull(rdr("data")) Then y_Table4.data=rdr("data")
+                If Not IsDBNull(rdr("data")) Then y_Table4.data=rdr("data").ToString()
                 liste.Add (y_Table4)
             End While
         Finally

@@ -17,9 +17,9 @@
         If z_employees_depts.IsDirty.employees_id then z_sql = z_sql & z_sep & "employees.id='" & Replace(z_employees_depts.employees_id, "'", "''") & "'": z_sep = " and "
         If z_employees_depts.IsDirty.employees_boss_id then z_sql = z_sql & z_sep & "employees.boss_id='" & Replace(z_employees_depts.employees_boss_id, "'", "''") & "'": z_sep = " and "
         If z_employees_depts.IsDirty.employees_dept_id then z_sql = z_sql & z_sep & "employees.dept_id='" & Replace(z_employees_depts.employees_dept_id, "'", "''") & "'": z_sep = " and "
-        If z_employees_depts.IsDirty.employees_name then z_sql = z_sql & z_sep & "employees.name='" & Replace(z_employees_depts.employees_name, "'", "''") & "'": z_sep = " and "
+        If z_employees_depts.IsDirty.employees_name then z_sql = z_sql & z_sep & "employees.name='" & Replace(Replace(z_employees_depts.employees_name, "\", "\\"), "'", "''") & "'": z_sep = " and "
         If z_employees_depts.IsDirty.depts_id then z_sql = z_sql & z_sep & "depts.id='" & Replace(z_employees_depts.depts_id, "'", "''") & "'": z_sep = " and "
-        If z_employees_depts.IsDirty.depts_title then z_sql = z_sql & z_sep & "depts.title='" & Replace(z_employees_depts.depts_title, "'", "''") & "'": z_sep = " and "
+        If z_employees_depts.IsDirty.depts_title then z_sql = z_sql & z_sep & "depts.title='" & Replace(Replace(z_employees_depts.depts_title, "\", "\\"), "'", "''") & "'": z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try

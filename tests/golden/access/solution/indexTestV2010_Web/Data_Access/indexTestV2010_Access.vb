@@ -32,11 +32,11 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "select * from Table1"
-        If z_Table1.IsDirty.id then z_sql = z_sql & z_sep & "id='" & Replace(z_Table1.id, "'", "''") & "'": z_sep = " and "
-        If z_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "otherfk1='" & Replace(z_Table1.otherfk1, "'", "''") & "'": z_sep = " and "
-        If z_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "otherfk2='" & Replace(z_Table1.otherfk2, "'", "''") & "'": z_sep = " and "
+        If z_Table1.IsDirty.id then z_sql = z_sql & z_sep & "id=" & z_Table1.id: z_sep = " and "
+        If z_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "otherfk1=" & z_Table1.otherfk1: z_sep = " and "
+        If z_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "otherfk2=" & z_Table1.otherfk2: z_sep = " and "
         If z_Table1.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(z_Table1.data, "'", "''") & "'": z_sep = " and "
-        If z_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3='" & Replace(z_Table1.otherfk3, "'", "''") & "'": z_sep = " and "
+        If z_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3=" & z_Table1.otherfk3: z_sep = " and "
         if not z_Table1.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Table1.WhereClause
         End If 
@@ -60,11 +60,11 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "Delete from Table1"
-        If z_Table1.IsDirty.id then z_sql = z_sql & z_sep & "id='" & Replace(z_Table1.id, "'", "''") & "'": z_sep = " and "
-        If z_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "otherfk1='" & Replace(z_Table1.otherfk1, "'", "''") & "'": z_sep = " and "
-        If z_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "otherfk2='" & Replace(z_Table1.otherfk2, "'", "''") & "'": z_sep = " and "
+        If z_Table1.IsDirty.id then z_sql = z_sql & z_sep & "id=" & z_Table1.id: z_sep = " and "
+        If z_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "otherfk1=" & z_Table1.otherfk1: z_sep = " and "
+        If z_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "otherfk2=" & z_Table1.otherfk2: z_sep = " and "
         If z_Table1.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(z_Table1.data, "'", "''") & "'": z_sep = " and "
-        If z_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3='" & Replace(z_Table1.otherfk3, "'", "''") & "'": z_sep = " and "
+        If z_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3=" & z_Table1.otherfk3: z_sep = " and "
         if not z_Table1.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Table1.WhereClause
         End If 
@@ -86,17 +86,17 @@ Public Class DAL
         Dim z_sql As String
         z_sep = ""
         z_sql = "update Table1 set "
-        If update_Table1.IsDirty.id then z_sql = z_sql & z_sep & "id='" & Replace(update_Table1.id, "'", "''") & "'": z_sep = ", "
-        If update_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "otherfk1='" & Replace(update_Table1.otherfk1, "'", "''") & "'": z_sep = ", "
-        If update_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "otherfk2='" & Replace(update_Table1.otherfk2, "'", "''") & "'": z_sep = ", "
-        If update_Table1.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(update_Table1.data, "'", "''") & "'": z_sep = ", "
-        If update_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3='" & Replace(update_Table1.otherfk3, "'", "''") & "'": z_sep = ", "
+        If update_Table1.IsDirty.id then z_sql = z_sql & z_sep & "id=" & update_Table1.id: z_sep = ", "
+        If update_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "otherfk1=" & update_Table1.otherfk1: z_sep = ", "
+        If update_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "otherfk2=" & update_Table1.otherfk2: z_sep = ", "
+        If update_Table1.IsDirty.data then z_sql = z_sql & z_sep & "data=" & IIf(update_Table1.data Is Nothing, "NULL", "'" & Replace(update_Table1.data, "'", "''") & "'"): z_sep = ", "
+        If update_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3=" & update_Table1.otherfk3: z_sep = ", "
         z_sep = " where "
-            If where_Table1.IsDirty.id then z_sql = z_sql & z_sep & "id='" & Replace(where_Table1.id, "'", "''") & "'": z_sep = " and "
-            If where_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "otherfk1='" & Replace(where_Table1.otherfk1, "'", "''") & "'": z_sep = " and "
-            If where_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "otherfk2='" & Replace(where_Table1.otherfk2, "'", "''") & "'": z_sep = " and "
+            If where_Table1.IsDirty.id then z_sql = z_sql & z_sep & "id=" & where_Table1.id: z_sep = " and "
+            If where_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "otherfk1=" & where_Table1.otherfk1: z_sep = " and "
+            If where_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "otherfk2=" & where_Table1.otherfk2: z_sep = " and "
             If where_Table1.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(where_Table1.data, "'", "''") & "'": z_sep = " and "
-            If where_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3='" & Replace(where_Table1.otherfk3, "'", "''") & "'": z_sep = " and "
+            If where_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3=" & where_Table1.otherfk3: z_sep = " and "
         if not where_Table1.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Table1.WhereClause
         End If 
@@ -125,11 +125,11 @@ Public Class DAL
         If z_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3": z_sep = ", "
         z_sql = z_sql & ") select "
             z_sep = ""
-        If z_Table1.IsDirty.id then z_sql = z_sql & z_sep & "'" & Replace(z_Table1.id, "'", "''") & "'": z_sep = ", "
-        If z_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "'" & Replace(z_Table1.otherfk1, "'", "''") & "'": z_sep = ", "
-        If z_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "'" & Replace(z_Table1.otherfk2, "'", "''") & "'": z_sep = ", "
-        If z_Table1.IsDirty.data then z_sql = z_sql & z_sep & "'" & Replace(z_Table1.data, "'", "''") & "'": z_sep = ", "
-        If z_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "'" & Replace(z_Table1.otherfk3, "'", "''") & "'": z_sep = ", "
+        If z_Table1.IsDirty.id then z_sql = z_sql & z_sep & z_Table1.id: z_sep = ", "
+        If z_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & z_Table1.otherfk1: z_sep = ", "
+        If z_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & z_Table1.otherfk2: z_sep = ", "
+        If z_Table1.IsDirty.data then z_sql = z_sql & z_sep & IIf(z_Table1.data Is Nothing, "NULL", "'" & Replace(z_Table1.data, "'", "''") & "'"): z_sep = ", "
+        If z_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & z_Table1.otherfk3: z_sep = ", "
         z_sql = z_sql & ""
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Try
@@ -149,7 +149,7 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "select * from Table2"
-        If z_Table2.IsDirty.id then z_sql = z_sql & z_sep & "id='" & Replace(z_Table2.id, "'", "''") & "'": z_sep = " and "
+        If z_Table2.IsDirty.id then z_sql = z_sql & z_sep & "id=" & z_Table2.id: z_sep = " and "
         If z_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(z_Table2.data, "'", "''") & "'": z_sep = " and "
         if not z_Table2.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Table2.WhereClause
@@ -174,7 +174,7 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "Delete from Table2"
-        If z_Table2.IsDirty.id then z_sql = z_sql & z_sep & "id='" & Replace(z_Table2.id, "'", "''") & "'": z_sep = " and "
+        If z_Table2.IsDirty.id then z_sql = z_sql & z_sep & "id=" & z_Table2.id: z_sep = " and "
         If z_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(z_Table2.data, "'", "''") & "'": z_sep = " and "
         if not z_Table2.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Table2.WhereClause
@@ -197,10 +197,10 @@ Public Class DAL
         Dim z_sql As String
         z_sep = ""
         z_sql = "update Table2 set "
-        If update_Table2.IsDirty.id then z_sql = z_sql & z_sep & "id='" & Replace(update_Table2.id, "'", "''") & "'": z_sep = ", "
-        If update_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(update_Table2.data, "'", "''") & "'": z_sep = ", "
+        If update_Table2.IsDirty.id then z_sql = z_sql & z_sep & "id=" & update_Table2.id: z_sep = ", "
+        If update_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data=" & IIf(update_Table2.data Is Nothing, "NULL", "'" & Replace(update_Table2.data, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
-            If where_Table2.IsDirty.id then z_sql = z_sql & z_sep & "id='" & Replace(where_Table2.id, "'", "''") & "'": z_sep = " and "
+            If where_Table2.IsDirty.id then z_sql = z_sql & z_sep & "id=" & where_Table2.id: z_sep = " and "
             If where_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(where_Table2.data, "'", "''") & "'": z_sep = " and "
         if not where_Table2.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Table2.WhereClause
@@ -227,8 +227,8 @@ Public Class DAL
         If z_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data": z_sep = ", "
         z_sql = z_sql & ") select "
             z_sep = ""
-        If z_Table2.IsDirty.id then z_sql = z_sql & z_sep & "'" & Replace(z_Table2.id, "'", "''") & "'": z_sep = ", "
-        If z_Table2.IsDirty.data then z_sql = z_sql & z_sep & "'" & Replace(z_Table2.data, "'", "''") & "'": z_sep = ", "
+        If z_Table2.IsDirty.id then z_sql = z_sql & z_sep & z_Table2.id: z_sep = ", "
+        If z_Table2.IsDirty.data then z_sql = z_sql & z_sep & IIf(z_Table2.data Is Nothing, "NULL", "'" & Replace(z_Table2.data, "'", "''") & "'"): z_sep = ", "
         z_sql = z_sql & ""
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Try
@@ -260,12 +260,12 @@ Public Class DAL
         z_sql = z_sql & " from Table1,Table2"
         z_sql = z_sql & z_sep & "Table1.otherfk1=Table2.id": z_sep = " and "
         z_sql = z_sql & z_sep & "Table1.otherfk1=Table2.id": z_sep = " and "
-        If z_Table1_Table2.IsDirty.Table1_id then z_sql = z_sql & z_sep & "Table1.id='" & Replace(z_Table1_Table2.Table1_id, "'", "''") & "'": z_sep = " and "
-        If z_Table1_Table2.IsDirty.Table1_otherfk1 then z_sql = z_sql & z_sep & "Table1.otherfk1='" & Replace(z_Table1_Table2.Table1_otherfk1, "'", "''") & "'": z_sep = " and "
-        If z_Table1_Table2.IsDirty.Table1_otherfk2 then z_sql = z_sql & z_sep & "Table1.otherfk2='" & Replace(z_Table1_Table2.Table1_otherfk2, "'", "''") & "'": z_sep = " and "
+        If z_Table1_Table2.IsDirty.Table1_id then z_sql = z_sql & z_sep & "Table1.id=" & z_Table1_Table2.Table1_id: z_sep = " and "
+        If z_Table1_Table2.IsDirty.Table1_otherfk1 then z_sql = z_sql & z_sep & "Table1.otherfk1=" & z_Table1_Table2.Table1_otherfk1: z_sep = " and "
+        If z_Table1_Table2.IsDirty.Table1_otherfk2 then z_sql = z_sql & z_sep & "Table1.otherfk2=" & z_Table1_Table2.Table1_otherfk2: z_sep = " and "
         If z_Table1_Table2.IsDirty.Table1_data then z_sql = z_sql & z_sep & "Table1.data='" & Replace(z_Table1_Table2.Table1_data, "'", "''") & "'": z_sep = " and "
-        If z_Table1_Table2.IsDirty.Table1_otherfk3 then z_sql = z_sql & z_sep & "Table1.otherfk3='" & Replace(z_Table1_Table2.Table1_otherfk3, "'", "''") & "'": z_sep = " and "
-        If z_Table1_Table2.IsDirty.Table2_id then z_sql = z_sql & z_sep & "Table2.id='" & Replace(z_Table1_Table2.Table2_id, "'", "''") & "'": z_sep = " and "
+        If z_Table1_Table2.IsDirty.Table1_otherfk3 then z_sql = z_sql & z_sep & "Table1.otherfk3=" & z_Table1_Table2.Table1_otherfk3: z_sep = " and "
+        If z_Table1_Table2.IsDirty.Table2_id then z_sql = z_sql & z_sep & "Table2.id=" & z_Table1_Table2.Table2_id: z_sep = " and "
         If z_Table1_Table2.IsDirty.Table2_data then z_sql = z_sql & z_sep & "Table2.data='" & Replace(z_Table1_Table2.Table2_data, "'", "''") & "'": z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
@@ -295,12 +295,12 @@ Public Class DAL
         z_sql = z_sql & ", Table3.data AS B_data"
         z_sql = z_sql & " from Table1,Table3"
         z_sql = z_sql & z_sep & "Table1.otherfk2=Table3.id": z_sep = " and "
-        If z_Table1_Table3.IsDirty.Table1_id then z_sql = z_sql & z_sep & "Table1.id='" & Replace(z_Table1_Table3.Table1_id, "'", "''") & "'": z_sep = " and "
-        If z_Table1_Table3.IsDirty.Table1_otherfk1 then z_sql = z_sql & z_sep & "Table1.otherfk1='" & Replace(z_Table1_Table3.Table1_otherfk1, "'", "''") & "'": z_sep = " and "
-        If z_Table1_Table3.IsDirty.Table1_otherfk2 then z_sql = z_sql & z_sep & "Table1.otherfk2='" & Replace(z_Table1_Table3.Table1_otherfk2, "'", "''") & "'": z_sep = " and "
+        If z_Table1_Table3.IsDirty.Table1_id then z_sql = z_sql & z_sep & "Table1.id=" & z_Table1_Table3.Table1_id: z_sep = " and "
+        If z_Table1_Table3.IsDirty.Table1_otherfk1 then z_sql = z_sql & z_sep & "Table1.otherfk1=" & z_Table1_Table3.Table1_otherfk1: z_sep = " and "
+        If z_Table1_Table3.IsDirty.Table1_otherfk2 then z_sql = z_sql & z_sep & "Table1.otherfk2=" & z_Table1_Table3.Table1_otherfk2: z_sep = " and "
         If z_Table1_Table3.IsDirty.Table1_data then z_sql = z_sql & z_sep & "Table1.data='" & Replace(z_Table1_Table3.Table1_data, "'", "''") & "'": z_sep = " and "
-        If z_Table1_Table3.IsDirty.Table1_otherfk3 then z_sql = z_sql & z_sep & "Table1.otherfk3='" & Replace(z_Table1_Table3.Table1_otherfk3, "'", "''") & "'": z_sep = " and "
-        If z_Table1_Table3.IsDirty.Table3_id then z_sql = z_sql & z_sep & "Table3.id='" & Replace(z_Table1_Table3.Table3_id, "'", "''") & "'": z_sep = " and "
+        If z_Table1_Table3.IsDirty.Table1_otherfk3 then z_sql = z_sql & z_sep & "Table1.otherfk3=" & z_Table1_Table3.Table1_otherfk3: z_sep = " and "
+        If z_Table1_Table3.IsDirty.Table3_id then z_sql = z_sql & z_sep & "Table3.id=" & z_Table1_Table3.Table3_id: z_sep = " and "
         If z_Table1_Table3.IsDirty.Table3_data then z_sql = z_sql & z_sep & "Table3.data='" & Replace(z_Table1_Table3.Table3_data, "'", "''") & "'": z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
