@@ -50,13 +50,14 @@ struct Timing {
     qint64 rows = 0;
 };
 
-Timing readAll(Connection& db, const QString& sql)
+Timing readAll(Connection& db, const TableQuery& query)
 {
+    const QString sql = query.sql();
     Timing t;
     QElapsedTimer clock;
     clock.start();
     std::unique_ptr<RowCursor> cursor;
-    Status status = db.openCursor(sql, &cursor);
+    Status status = db.openCursor(query, &cursor);
     if (!status.ok) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(status.message));
         return t;
@@ -135,22 +136,29 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("connect                      %7.2f s\n", double(clock.elapsed()) / 1000.0);
-    const QString from = "SELECT * from [" + table + "]";
-    const std::pair<const char*, QString> actions[] = {
+    // The browser's queries, as it makes them.
+    const auto name = [](const QString& name) { return SqlName(name, "[" + name + "]"); };
+    TableQuery from;
+    from.table = name(table);
+    TableQuery sorted = from, filtered = from, ranged = from;
+    sorted.order = TableQuery::Order{name(sortBy), true};
+    filtered.filter = TableQuery::Filter{name(filterBy), false, value};
+    ranged.range = TableQuery::Range{name(filterBy), RangeKind::Number, "1000", "200000"};
+    const std::pair<const char*, TableQuery> actions[] = {
         {"open", from},
-        {"sort, descending", from + " order by [" + sortBy + "] desc"},
-        {"filter, equal", from + " where [" + filterBy + "] = " + value},
-        {"range search", from + " where [" + filterBy + "] >= 1000 and [" + filterBy + "] <= 200000"},
+        {"sort, descending", sorted},
+        {"filter, equal", filtered},
+        {"range search", ranged},
     };
     // Each read is set against mdb-export run just before it: a busy machine slows both alike.
     double floor = floorBefore, wholeRead = 0;
-    for (const auto& [name, sql] : actions) {
+    for (const auto& [action, query] : actions) {
         if (wholeRead > 0)
             floor = exportSeconds(path, table);
-        const Timing t = readAll(db, sql);
+        const Timing t = readAll(db, query);
         if (wholeRead == 0)
             wholeRead = t.whole;
-        std::printf("%-28s first screen %6.2f s, whole %6.2f s (%lld rows), %.2f x mdb-export\n", name,
+        std::printf("%-28s first screen %6.2f s, whole %6.2f s (%lld rows), %.2f x mdb-export\n", action,
                     t.firstScreen, t.whole, qlonglong(t.rows), t.whole / floor);
         std::fflush(stdout);
     }

@@ -1,5 +1,6 @@
 // The Data Browser's own work on Access files, where the driver cannot sort or compare: the
-// filters, range searches and sorts done over the rows read, for 300,000 rows of the column
+// filters and range searches the program does and the sorts the reader does over the rows
+// read (here both in this process), for 300,000 rows of the column
 // types of an Access table (Text, Text, Byte, Integer, Long Integer, Double, Date/Time,
 // Currency, Yes/No). The rows come from SQLite through the same cursor the browser uses, so
 // the figures are the browser's work plus a fast driver's reading; the MDBTools driver's own
@@ -78,8 +79,9 @@ void resetPeak()
         refs.write("5");
 }
 
-// Runs `sql` as the browser does on an Access file: the plan's rows through a cursor.
-bool measure(Connection& db, const AccessCatalogue& catalogue, const char* action, const QString& sql)
+// Runs the query as the browser does on an Access file: the filter over the rows as they
+// come, the order as the reader of Access files puts them in it.
+bool measure(Connection& db, const AccessCatalogue& catalogue, const char* action, const TableQuery& query)
 {
     malloc_trim(0);
     resetPeak();
@@ -87,19 +89,20 @@ bool measure(Connection& db, const AccessCatalogue& catalogue, const char* actio
     QElapsedTimer timer;
     timer.start();
     AccessQueryPlan plan;
-    Status refused;
     std::unique_ptr<RowCursor> cursor;
-    Status status;
-    if (planAccessQuery(catalogue, sql, QStringLiteral("\""), &plan, &refused)) {
+    Status status = planAccessQuery(catalogue.tables.first(), query, &plan);
+    if (status.ok) {
         std::unique_ptr<RowCursor> source;
-        status = db.openCursor(plan.source, &source);
+        TableQuery whole;
+        whole.table = query.table;
+        status = db.openCursor(whole, &source);
+        const RowCursor::RowArrangement arrange =
+            plan.sortColumn < 0 ? RowCursor::RowArrangement{}
+                                : accessArrangement(plan.sortColumn, plan.sortType, plan.descending);
         if (status.ok)
-            cursor = RowCursor::derived(std::move(source),
-                                        plan.conditions.isEmpty() ? RowCursor::RowTest()
-                                                                  : accessRowTest(plan.conditions),
-                                        plan.arrange);
-    } else {
-        status = refused.ok ? db.openCursor(sql, &cursor) : refused;
+            cursor = RowCursor::derived(
+                std::move(source),
+                plan.conditions.isEmpty() ? RowCursor::RowTest() : accessRowTest(plan.conditions), arrange);
     }
     if (!status.ok) {
         std::fprintf(stderr, "bench_access_browser: %s: %s\n", action, qPrintable(status.message));
@@ -246,23 +249,41 @@ int main(int argc, char** argv)
         return 1;
     }
     const AccessCatalogue catalogue = bigCatalogue();
-    const struct {
-        const char* action;
-        const char* sql;
-    } actions[] = {
-        {"read every row (no browser work)", "SELECT * from big"},
-        {"filter contains '99' (text)", "SELECT * from big where B like '%99%'"},
-        {"filter equal (long integer)", "SELECT * from big where E = '7919'"},
-        {"range of one January (date)", "SELECT * from big where G >= {ts '2005-01-01 00:00:00'} and G <= "
-                                        "{ts '2005-01-31 00:00:00'}"},
-        {"range 10..20 (currency)", "SELECT * from big where H >= 10 and H <= 20"},
-        {"sort text desc", "SELECT * from big order by B desc"},
-        {"sort date asc", "SELECT * from big order by G asc"},
-        {"sort currency desc", "SELECT * from big order by H desc"},
+    const auto on = [](std::function<void(TableQuery&)> ask) {
+        TableQuery query;
+        query.table = QStringLiteral("big");
+        if (ask)
+            ask(query);
+        return query;
+    };
+    const std::pair<const char*, TableQuery> actions[] = {
+        {"read every row (no browser work)", on({})},
+        {"filter contains '99' (text)", on([](TableQuery& q) {
+             q.filter = TableQuery::Filter{QStringLiteral("B"), true, "%99%"};
+         })},
+        {"filter equal (long integer)", on([](TableQuery& q) {
+             q.filter = TableQuery::Filter{QStringLiteral("E"), false, "7919"};
+         })},
+        {"range of one January (date)", on([](TableQuery& q) {
+             q.range =
+                 TableQuery::Range{QStringLiteral("G"), RangeKind::Timestamp, "2005-01-01", "2005-01-31"};
+         })},
+        {"range 10..20 (currency)", on([](TableQuery& q) {
+             q.range = TableQuery::Range{QStringLiteral("H"), RangeKind::Number, "10", "20"};
+         })},
+        {"sort text desc", on([](TableQuery& q) {
+             q.order = TableQuery::Order{QStringLiteral("B"), true};
+         })},
+        {"sort date asc", on([](TableQuery& q) {
+             q.order = TableQuery::Order{QStringLiteral("G"), false};
+         })},
+        {"sort currency desc", on([](TableQuery& q) {
+             q.order = TableQuery::Order{QStringLiteral("H"), true};
+         })},
     };
     bool ok = true;
-    for (const auto& a : actions)
-        ok = measure(db, catalogue, a.action, QString::fromLatin1(a.sql)) && ok;
+    for (const auto& [action, query] : actions)
+        ok = measure(db, catalogue, action, query) && ok;
     ok = driverSpeed() && ok;
     return ok ? 0 : 1;
 }

@@ -1,20 +1,21 @@
 // The helper that reads Access files for the program (platform/ado/access_helper.h): it runs
-// MDBTools' library and driver on a file where their faults cannot take the program down,
-// through the program's own connection code.
+// MDBTools' library on a file where its faults cannot take the program down. This folder is
+// the one place of the build that links the library; the program itself links neither it
+// nor the MDBTools driver.
 //
-//     quillmere-access-reader --catalogue   the file's catalogue, and a connection opened on it
+//     quillmere-access-reader --catalogue   the file's catalogue
 //     quillmere-access-reader --table       every row of a table, streamed as it is read
+//     quillmere-access-reader --statement   what a statement of another form gives
 //
-// The request comes on standard input (the ODBC string may hold a password): the ODBC string
-// and the file; for --table the file and the table.
-// The answer is one message on standard output (for --table, frames of rows as the program
-// reads them); the library's own lines go to standard error, where the program counts them.
-#include "platform/ado/access_catalogue_wire.h"
-#include "platform/ado/access_helper.h"
-#include "platform/ado/access_table_reader.h"
+// The request comes on standard input, the answer goes out on standard output, both in the
+// format of platform/ado/access_wire.h; the library's own lines go to standard error, where
+// the program counts them.
+#include "access_reader/access_catalogue_reader.h"
+#include "access_reader/access_statement_reader.h"
+#include "access_reader/access_table_reader.h"
 
-#include <QDataStream>
 #include <QFile>
+#include <QStringList>
 
 #include <clocale>
 #include <csignal>
@@ -28,17 +29,16 @@ using namespace platform::ado;
 namespace
 {
 
-Status readCatalogue(QDataStream& in, AccessCatalogue* catalogue)
+// The file's catalogue as one frame, or why it cannot be read.
+void sendCatalogue(const RowStreamRequest& request, int out)
 {
-    QString odbcString, path;
-    in >> odbcString >> path;
-    if (in.status() != QDataStream::Ok)
-        return Status::failure(QStringLiteral("the request to the reader of Access files was cut short"));
-    const Status read = readAccessCatalogue(path, catalogue);
-    if (!read.ok)
-        return read;
-    Connection db;
-    return db.open(odbcString);
+    AccessCatalogue catalogue;
+    const Status read = readAccessCatalogue(request.path, &catalogue);
+    std::fflush(stdout);
+    if (read.ok)
+        writeRowFrame(out, RowFrame::Catalogue, cataloguePayload(catalogue));
+    else
+        writeRowFrame(out, RowFrame::Failure, read.message.toUtf8());
 }
 
 // The driver manager and the driver turn names into bytes by the locale's character set, and
@@ -59,37 +59,32 @@ int main(int argc, char** argv)
     const int answer = dup(STDOUT_FILENO);
     if (answer < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
         return 3;
-    readAccessFilesInThisProcess();
     readNamesInUtf8();
-    const QString what = argc == 2 ? QString::fromLatin1(argv[1]) : QString();
+    const QString ask = argc == 2 ? QString::fromLatin1(argv[1]) : QString();
+    const QStringList asks{QStringLiteral("--catalogue"), QStringLiteral("--table"),
+                           QStringLiteral("--statement")};
+    if (!asks.contains(ask)) {
+        std::fprintf(stderr, "usage: %s --catalogue | --table | --statement, the request on standard input\n",
+                     argv[0]);
+        return 2;
+    }
+    // A program that stops reading ends the stream: the write fails, the reader ends.
+    std::signal(SIGPIPE, SIG_IGN);
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return 3;
-    const QByteArray asked = input.readAll();
-    QDataStream request(asked);
-    AccessCatalogue catalogue;
-    Status read;
-    if (what == QLatin1String("--catalogue"))
-        read = readCatalogue(request, &catalogue);
-    else if (what == QLatin1String("--table")) {
-        RowStreamRequest rows;
-        // A program that stops reading ends the stream: the write fails, the reader ends.
-        std::signal(SIGPIPE, SIG_IGN);
-        if (!fromRequestMessage(asked, &rows))
-            return 2;
-        (void)streamAccessTable(rows, answer);
-        return 0;
-    } else {
-        std::fprintf(stderr, "usage: %s --catalogue | --table, the request on standard input\n", argv[0]);
+    RowStreamRequest request;
+    if (!fromRequestMessage(input.readAll(), &request)) {
+        writeRowFrame(answer, RowFrame::Failure,
+                      QByteArrayLiteral("the request is not one this reader of Access files reads: the "
+                                        "program and the reader are of different versions"));
         return 2;
     }
-    std::fflush(stdout);
-    const QByteArray message = accessCatalogueMessage(read, catalogue);
-    for (qsizetype written = 0; written < message.size();) {
-        const ssize_t n = write(answer, message.constData() + written, size_t(message.size() - written));
-        if (n <= 0)
-            return 3;
-        written += n;
-    }
+    if (ask == asks[0])
+        sendCatalogue(request, answer);
+    else if (ask == asks[1])
+        (void)streamAccessTable(request, answer);
+    else
+        (void)streamAccessStatement(request, answer);
     return 0;
 }

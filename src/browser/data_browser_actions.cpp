@@ -85,15 +85,16 @@ void DataBrowserPage::nameSlowRead(bool lasting)
     emit waitingText(lasting ? QStringLiteral("Reading rows from the database...") : QString());
 }
 
-void DataBrowserPage::showQuery(const QString& query, const QString& counted)
+void DataBrowserPage::showQuery(const platform::ado::TableQuery& query,
+                                const platform::ado::TableQuery& counted)
 {
     platform::setWaitCursor(true);
     // The grid lets go of the last query's cursor before the next one runs.
     model_->rebind(nullptr);
     lastQueryRead_ = false;
-    countSource_.clear();
+    countSource_.reset();
     if (data2_) {
-        data2_->setRecordSource(query);
+        data2_->setQuery(query);
         const platform::ado::Status status = data2_->refreshCursor();
         lastQueryRead_ = status.ok && !cutShort();
         if (lastQueryRead_) {
@@ -105,14 +106,14 @@ void DataBrowserPage::showQuery(const QString& query, const QString& counted)
         const bool broke = lastQueryRead_ && model_->readBroke();
         if (broke) {
             lastQueryRead_ = false;
-            countSource_.clear();
+            countSource_.reset();
         }
         // Cancelled while the statement ran or its first rows came: the grid is left empty
         // rather than with the rows of a query cut short.
         if (lastQueryRead_ && cutShort()) {
             model_->rebind(nullptr);
             lastQueryRead_ = false;
-            countSource_.clear();
+            countSource_.reset();
         }
         if (lastQueryRead_) {
             fitColumns();
@@ -131,8 +132,9 @@ bool DataBrowserPage::cutShort() const
     return progress_->running() && progress_->cancelled();
 }
 
-void DataBrowserPage::showAndCount(const QString& doing, const QString& action, const QString& query,
-                                   const QString& counted)
+void DataBrowserPage::showAndCount(const QString& doing, const QString& action,
+                                   const platform::ado::TableQuery& query,
+                                   const platform::ado::TableQuery& counted)
 {
     const QPointer<DataBrowserPage> alive(this);
     progress_->beginWithoutRows(doing);
@@ -168,16 +170,16 @@ void DataBrowserPage::reportFailure(const QString& reason)
     emit queryFailed(line);
 }
 
-QString DataBrowserPage::selectedTable()
+platform::ado::SqlName DataBrowserPage::selectedTable()
 {
     const QString table = t->selectedText();
-    return data2_ ? data2_->tableInSql(table) : table;
+    return {table, data2_ ? data2_->tableInSql(table) : table};
 }
 
-QString DataBrowserPage::selectedColumn()
+platform::ado::SqlName DataBrowserPage::selectedColumn()
 {
     const QString column = c->text();
-    return data2_ ? data2_->columnInSql(column) : column;
+    return {column, data2_ ? data2_->columnInSql(column) : column};
 }
 
 void DataBrowserPage::fitColumns()
@@ -235,7 +237,9 @@ void DataBrowserPage::recc()
         nr->clear();
     } else {
         qint64 count = 0;
-        const platform::ado::Status status = data2_->countRows(countSource_, &count);
+        const platform::ado::Status status =
+            countSource_ ? data2_->countRows(*countSource_, &count)
+                         : platform::ado::Status::failure(QStringLiteral("no query to count"));
         // A count cancelled as it ended is not shown: the user was told it was cancelled.
         if (status.ok && !cutShort()) {
             nr->setText(QString::number(count));
@@ -274,7 +278,7 @@ void DataBrowserPage::c_srt_Click(int index)
     const Action action(*this, [this, index] { c_srt_Click(index); });
     if (!action)
         return;
-    const QString table = selectedTable();
+    const platform::ado::SqlName table = selectedTable();
     // The order changes no count: the rows are counted unsorted.
     showAndCount(QStringLiteral("Sorting"), QStringLiteral("Sort"),
                  sortQuery(table, selectedColumn(), index == 1), openQuery(table));

@@ -254,8 +254,8 @@ void DataBrowserPage::attachDataControl(platform::ado::DataControl* data)
     model_->setWindowReader(data ? readRowsAt(data) : nullptr);
     // The rows are counted again as the last query's count was, on the control's connection.
     model_->setRecounter([this](qint64* total) {
-        return data2_ ? data2_->countRows(countSource_, total)
-                      : platform::ado::Status::failure(QStringLiteral("no data control"));
+        return data2_ && countSource_ ? data2_->countRows(*countSource_, total)
+                                      : platform::ado::Status::failure(QStringLiteral("no query to count"));
     });
 }
 

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace kit
 {
@@ -130,13 +131,13 @@ private:
     void connectHandlers();
     // Runs `query` through the data control and shows its first rows in the grid; recc
     // then counts the rows of `counted` (the same rows, in any order).
-    void showQuery(const QString& query, const QString& counted);
-    void showQuery(const QString& query) { showQuery(query, query); }
+    void showQuery(const platform::ado::TableQuery& query, const platform::ado::TableQuery& counted);
+    void showQuery(const platform::ado::TableQuery& query) { showQuery(query, query); }
     // showQuery, then recc, shown with Cancel once they last: `doing` names the query on the
     // strip ("Sorting"), `action` in the word said when it is cancelled ("Sort").
-    void showAndCount(const QString& doing, const QString& action, const QString& query,
-                      const QString& counted);
-    void showAndCount(const QString& doing, const QString& action, const QString& query)
+    void showAndCount(const QString& doing, const QString& action, const platform::ado::TableQuery& query,
+                      const platform::ado::TableQuery& counted);
+    void showAndCount(const QString& doing, const QString& action, const platform::ado::TableQuery& query)
     {
         showAndCount(doing, action, query, query);
     }
@@ -144,8 +145,8 @@ private:
     bool cutShort() const;
     void reportFailure(const QString& reason);
     // The selected table, and the column in c, as the queries write them.
-    QString selectedTable();
-    QString selectedColumn();
+    platform::ado::SqlName selectedTable();
+    platform::ado::SqlName selectedColumn();
     // Columns as wide as their header and the rows read so far, within a sensible width.
     void fitColumns();
     // Widens the columns that rows `first` to `last` need wider, within the same width.
@@ -167,7 +168,7 @@ private:
     std::function<void()> pending_;
     // The width each column has been given since the last query.
     QList<int> columnWidths_;
-    QString countSource_;
+    std::optional<platform::ado::TableQuery> countSource_;
     QString exportFolder_;
     SpreadsheetOpener opener_ = openWithDesktop;
     int sheetRows_ = platform::kSheetRows;

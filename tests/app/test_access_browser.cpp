@@ -63,7 +63,8 @@ int compareValues(int type, const QString& a, const QString& b)
         const double x = a.toDouble(), y = b.toDouble();
         return a.isEmpty() != b.isEmpty() ? (a.isEmpty() ? -1 : 1) : x < y ? -1 : x > y ? 1 : 0;
     }
-    if (type == platform::ado::adDBTimeStamp || type == platform::ado::adDBDate)
+    if (type == platform::ado::adDate || type == platform::ado::adDBTimeStamp ||
+        type == platform::ado::adDBDate)
         return a.compare(b);
     // Accented letters sort with their base letters, as Jet sorts them.
     QCollator text{QLocale::c()};
@@ -411,7 +412,7 @@ private slots:
                 QCOMPARE(ui->nr->text(), QString::number(equal));
 
                 // A date is searched by its day: the bounds are that midnight and the next.
-                const bool moment = type == platform::ado::adDBTimeStamp;
+                const bool moment = type == platform::ado::adDate || type == platform::ado::adDBTimeStamp;
                 const QString from = moment ? value.left(10) : value;
                 const QString to =
                     moment ? QDate::fromString(from, Qt::ISODate).addDays(1).toString(Qt::ISODate) : value;

@@ -2,7 +2,7 @@
 // sample file (Jet 3, Jet 4, ACE), then every generator run; each file written is compared
 // with its golden, which holds the file's keys, its relationships as joins and Jet's types.
 
-#include "app/window_fixture.h"
+#include "app/access_window.h"
 #include "support/find_control.h"
 #include "support/golden.h"
 #include "support/page_controls.h"
@@ -83,10 +83,8 @@ private slots:
         fixture.start();
         app::MainWindow& w = fixture.window();
         const testsupport::VbPageControls page(&w);
-        fixture.find<QComboBox>("adb")->setEditText(path);
-        fixture.find<QPushButton>("Command12")->click();
+        QVERIFY(connectToAccessFile(fixture, path));
         QCOMPARE(fixture.messages, QStringList{});
-        QVERIFY(w.connection().connected());
         // The system tables stay out of the lists.
         QStringList listed;
         for (int i = 0; i < page.tdn->count(); ++i)
@@ -98,20 +96,8 @@ private slots:
         QCOMPARE(cnxstr->text(), provider + ";Data Source=" + path);
         cnxstr->setText(provider + ";Data Source=C:\\data\\" + file);
 
-        for (const QString& table : tables) {
-            page.tdn->setCurrentItem(page.tdn->findItems(table, Qt::MatchExactly).first());
-            page.tadd[1]->click();
-        }
         const QString out = dir.filePath("out/");
-        page.pn->setText(out);
-        for (QCheckBox* box : {page.gn[0], page.gn[1], page.gn[2], page.gcfk, page.gwcf})
-            box->setChecked(true);
-        page.Command11->click();
-        page.Command18->click();
-        fixture.find<QLineEdit>("tb2_0")->setText("Table1");
-        fixture.find<QLineEdit>("tb2_3")->setText("AccessWeb");
-        fixture.find<QLineEdit>("pn2")->setText(out + "web/");
-        fixture.find<QPushButton>("Command8")->click();
+        runEveryGenerator(fixture, tables, out);
 
         QCOMPARE(fixture.messages, QStringList(3, QStringLiteral("End of Generation")));
         QCOMPARE(filesUnder(out), written);

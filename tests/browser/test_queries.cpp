@@ -15,72 +15,95 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString t = QStringLiteral("Customers");
         const QString c = QStringLiteral("Name");
-        QTest::newRow("open") << openQuery(t) << "SELECT * from Customers";
-        QTest::newRow("open, no table") << openQuery(QString()) << "SELECT * from ";
-        QTest::newRow("sort asc") << sortQuery(t, c, false) << "SELECT * from Customers order by Name asc";
-        QTest::newRow("sort desc") << sortQuery(t, c, true) << "SELECT * from Customers order by Name desc";
+        QTest::newRow("open") << openQuery(t).sql() << "SELECT * from Customers";
+        QTest::newRow("open, no table") << openQuery(QString()).sql() << "SELECT * from ";
+        QTest::newRow("sort asc") << sortQuery(t, c, false).sql()
+                                  << "SELECT * from Customers order by Name asc";
+        QTest::newRow("sort desc") << sortQuery(t, c, true).sql()
+                                   << "SELECT * from Customers order by Name desc";
         QTest::newRow("sort, no column")
-            << sortQuery(t, QString(), false) << "SELECT * from Customers order by  asc";
-        QTest::newRow("begin with") << filterQuery(t, c, "Br", BeginWith)
+            << sortQuery(t, QString(), false).sql() << "SELECT * from Customers order by  asc";
+        QTest::newRow("begin with") << filterQuery(t, c, "Br", BeginWith).sql()
                                     << "SELECT * from Customers where Name like 'Br%'";
-        QTest::newRow("end with") << filterQuery(t, c, "an", EndWith)
+        QTest::newRow("end with") << filterQuery(t, c, "an", EndWith).sql()
                                   << "SELECT * from Customers where Name like '%an'";
-        QTest::newRow("contain") << filterQuery(t, c, "ri", Contain)
+        QTest::newRow("contain") << filterQuery(t, c, "ri", Contain).sql()
                                  << "SELECT * from Customers where Name like '%ri%'";
-        QTest::newRow("equal") << filterQuery(t, c, "Ada", Equal)
+        QTest::newRow("equal") << filterQuery(t, c, "Ada", Equal).sql()
                                << "SELECT * from Customers where Name = 'Ada'";
-        QTest::newRow("no option") << filterQuery(t, c, "Ada", NoFilter) << "SELECT * from Customers";
-        QTest::newRow("empty value") << filterQuery(t, c, QString(), BeginWith)
+        QTest::newRow("no option") << filterQuery(t, c, "Ada", NoFilter).sql() << "SELECT * from Customers";
+        QTest::newRow("empty value") << filterQuery(t, c, QString(), BeginWith).sql()
                                      << "SELECT * from Customers where Name like '%'";
         QTest::newRow("quote in value")
-            << filterQuery(t, c, "O'Brien", Equal) << "SELECT * from Customers where Name = 'O''Brien'";
-        QTest::newRow("quotes in like")
-            << filterQuery(t, c, "'x''", Contain) << "SELECT * from Customers where Name like '%''x''''%'";
+            << filterQuery(t, c, "O'Brien", Equal).sql() << "SELECT * from Customers where Name = 'O''Brien'";
+        QTest::newRow("quotes in like") << filterQuery(t, c, "'x''", Contain).sql()
+                                        << "SELECT * from Customers where Name like '%''x''''%'";
 
         const QString k = QStringLiteral("Id");
-        QTest::newRow("number range") << rangeQuery(t, k, RangeKind::Number, "2", "10.5")
+        QTest::newRow("number range") << rangeQuery(t, k, RangeKind::Number, "2", "10.5").sql()
                                       << "SELECT * from Customers where Id >= 2 and Id <= 10.5";
-        QTest::newRow("number, only to") << rangeQuery(t, k, RangeKind::Number, QString(), "-1e3")
+        QTest::newRow("number, only to") << rangeQuery(t, k, RangeKind::Number, QString(), "-1e3").sql()
                                          << "SELECT * from Customers where Id <= -1e3";
-        QTest::newRow("number, only from") << rangeQuery(t, k, RangeKind::Number, ".5", QString())
+        QTest::newRow("number, only from") << rangeQuery(t, k, RangeKind::Number, ".5", QString()).sql()
                                            << "SELECT * from Customers where Id >= .5";
         // A single-precision column holds 0.2 as 0.2000000029802322...: the bounds are that value.
         QTest::newRow("single precision")
-            << rangeQuery(t, k, RangeKind::Number, "0.1", "+.2", true)
+            << rangeQuery(t, k, RangeKind::Number, "0.1", "+.2", true).sql()
             << "SELECT * from Customers where Id >= 1.0000000149011612e-01 and Id <= 2.0000000298023224e-01";
         QTest::newRow("single precision, equal bounds")
-            << rangeQuery(t, k, RangeKind::Number, " 32.38 ", "-1E3", true)
+            << rangeQuery(t, k, RangeKind::Number, " 32.38 ", "-1E3", true).sql()
             << "SELECT * from Customers where Id >= 3.2380001068115234e+01 and Id <= -1.0000000000000000e+03";
         QTest::newRow("single precision, beyond its range")
-            << rangeQuery(t, k, RangeKind::Number, "1e39", "x", true)
+            << rangeQuery(t, k, RangeKind::Number, "1e39", "x", true).sql()
             << "SELECT * from Customers where Id >= 1e39 and Id <= 'x'";
         QTest::newRow("number bound that is no number")
-            << rangeQuery(t, k, RangeKind::Number, "0 or 1=1", "x'y")
+            << rangeQuery(t, k, RangeKind::Number, "0 or 1=1", "x'y").sql()
             << "SELECT * from Customers where Id >= '0 or 1=1' and Id <= 'x''y'";
-        QTest::newRow("text range") << rangeQuery(t, c, RangeKind::Text, "B", "O'Z")
+        QTest::newRow("text range") << rangeQuery(t, c, RangeKind::Text, "B", "O'Z").sql()
                                     << "SELECT * from Customers where Name >= 'B' and Name <= 'O''Z'";
         QTest::newRow("date range")
-            << rangeQuery(t, k, RangeKind::Date, "2003-12-31", "2004-01-05")
+            << rangeQuery(t, k, RangeKind::Date, "2003-12-31", "2004-01-05").sql()
             << "SELECT * from Customers where Id >= {d '2003-12-31'} and Id <= {d '2004-01-05'}";
         QTest::newRow("timestamp range")
-            << rangeQuery(t, k, RangeKind::Timestamp, "2003-12-31", "2004-01-05 12:30:00")
+            << rangeQuery(t, k, RangeKind::Timestamp, "2003-12-31", "2004-01-05 12:30:00").sql()
             << "SELECT * from Customers where Id >= {ts '2003-12-31 00:00:00'} and Id <= {ts '2004-01-05 "
                "12:30:00'}";
         QTest::newRow("time range")
-            << rangeQuery(t, k, RangeKind::Time, "08:30:00", "22:15:00")
+            << rangeQuery(t, k, RangeKind::Time, "08:30:00", "22:15:00").sql()
             << "SELECT * from Customers where Id >= {t '08:30:00'} and Id <= {t '22:15:00'}";
-        QTest::newRow("date as typed") << rangeQuery(t, k, RangeKind::Date, "soon'", QString())
+        QTest::newRow("date as typed") << rangeQuery(t, k, RangeKind::Date, "soon'", QString()).sql()
                                        << "SELECT * from Customers where Id >= {d 'soon'''}";
-        QTest::newRow("no bounds") << rangeQuery(t, k, RangeKind::Text, QString(), QString())
+        QTest::newRow("no bounds") << rangeQuery(t, k, RangeKind::Text, QString(), QString()).sql()
                                    << "SELECT * from Customers";
         QTest::newRow("no range kind")
-            << rangeQuery(t, k, RangeKind::None, "1", "2") << "SELECT * from Customers";
+            << rangeQuery(t, k, RangeKind::None, "1", "2").sql() << "SELECT * from Customers";
     }
     void queries()
     {
         QFETCH(QString, query);
         QFETCH(QString, expected);
         QCOMPARE(query, expected);
+    }
+
+    // The value the browser makes holds each name as the catalogue gives it, for the readers
+    // that take its parts, beside the SQL form its text is rendered with.
+    void valueParts()
+    {
+        const SqlName table("Größe Tabelle", "[Größe Tabelle]"), column("a b", "\"a b\"");
+        const TableQuery filtered = filterQuery(table, column, "x'y", Contain);
+        QCOMPARE(filtered.table.name, QStringLiteral("Größe Tabelle"));
+        QVERIFY(filtered.filter && filtered.filter->like);
+        QCOMPARE(filtered.filter->column.name, QStringLiteral("a b"));
+        QCOMPARE(filtered.filter->value, QStringLiteral("%x'y%"));
+        QCOMPARE(filtered.condition(), QStringLiteral("\"a b\" like '%x''y%'"));
+        const TableQuery ranged = rangeQuery(table, column, RangeKind::Date, "2024-01-31", QString());
+        QVERIFY(ranged.range && ranged.range->to.isEmpty());
+        QCOMPARE(ranged.sql(),
+                 QStringLiteral("SELECT * from [Größe Tabelle] where \"a b\" >= {d '2024-01-31'}"));
+        QVERIFY(!rangeQuery(table, column, RangeKind::Date, QString(), QString()).range);
+        const TableQuery sorted = sortQuery(table, column, true);
+        QCOMPARE(sorted.ordering(), QStringLiteral("\"a b\" desc"));
+        QCOMPARE(sorted.unordered().sql(), openQuery(table).sql());
     }
 
     void rangeKinds_data()

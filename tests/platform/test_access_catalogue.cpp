@@ -1,12 +1,14 @@
-// The catalogue of Access files through a real connection to the MDBTools driver: the rowsets
-// and the column discovery come from the file (the driver gives no keys and crashes on
-// indexes), a file that cannot be read gives its reason, and the driver-side fixes (the
-// identifier quote's length, a prepared statement described only once run, binary values).
+// The catalogue of Access files through a real connection: the rowsets and the column
+// discovery come from the file, read by the helper (the MDBTools driver gives no keys and
+// crashes on indexes), with one map of its column types; a file that cannot be read gives
+// its reason; and the driver-side fixes (the identifier quote's length, binary values).
 
 #include "platform/ado/ado.h"
+#include "platform/ado/row_cursor.h"
 #include "support/fixture_db.h"
 
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,8 +105,8 @@ private slots:
     }
 
     // Columns in the file's order with the codes Jet's provider gives, whatever the query's
-    // quoting; a statement the file's catalogue does not answer is run by the driver, which
-    // describes it only once executed.
+    // quoting; a statement the file's catalogue does not answer is run by the reader, whose
+    // columns carry the catalogue's codes too.
     void columns_data()
     {
         QTest::addColumn<QString>("file");
@@ -119,9 +121,9 @@ private slots:
                                              << "SELECT * from Table4" << QStringList{"name:202", "data:72"};
         QTest::newRow("Jet 4, autonumber") << "indexTestV2003.mdb"
                                            << "SELECT * from Table2" << QStringList{"id:3", "data:202"};
-        QTest::newRow("through the driver")
+        QTest::newRow("through the reader")
             << "indexTestV2003.mdb"
-            << "SELECT * from Table2 where id = 1" << QStringList{"id:3", "data:200"};
+            << "SELECT * from Table2 where id = 1" << QStringList{"id:3", "data:202"};
     }
     void columns()
     {
@@ -138,6 +140,50 @@ private slots:
             read.append(QStringLiteral("%1:%2").arg(f.name).arg(f.type));
         QCOMPARE(read, columns);
         QCOMPARE(rs.recordCount(), 0);
+    }
+
+    // One map of the file's column types: the grid's columns, those of a statement the reader
+    // runs and the catalogue's agree on every column of every table of the samples, every
+    // type Jet stores included (Date/Time as adDate, Currency as adCurrency, Single as adSingle).
+    void oneTypeMap_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* file :
+             {"testV1997.mdb", "indexTestV2003.mdb", "testV2007.accdb", "indexTestV2010.accdb",
+              "namesV2000.mdb", "oldDatesV2007.accdb", "delTestV1997.mdb"})
+            QTest::newRow(file) << QString::fromLatin1(file);
+    }
+    void oneTypeMap()
+    {
+        QFETCH(QString, file);
+        Connection db;
+        QVERIFY(open(db, file));
+        Recordset tables;
+        QVERIFY(db.openSchema(adSchemaTables, {}, &tables).ok);
+        const auto typed = [](const QList<Field>& fields) {
+            QStringList read;
+            for (const Field& f : fields)
+                read.append(QStringLiteral("%1:%2").arg(f.name).arg(f.type));
+            return read;
+        };
+        QSet<int> types;
+        for (const QString& row : rowsOf(tables, {"TABLE_NAME", "TABLE_TYPE"})) {
+            if (!row.endsWith("|TABLE"))
+                continue;
+            const QString sql = "SELECT * from [" + row.section('|', 0, 0) + "]";
+            Recordset catalogue, statement;
+            QVERIFY(db.query(sql, &catalogue, /*fieldsOnly=*/true).ok);
+            const Status ran = db.query(sql, &statement);
+            QVERIFY2(ran.ok, qPrintable(ran.message));
+            std::unique_ptr<RowCursor> grid;
+            QVERIFY(db.openCursor(sql, &grid).ok);
+            QCOMPARE(typed(grid->fields()), typed(catalogue.fields()));
+            QCOMPARE(typed(statement.fields()), typed(catalogue.fields()));
+            for (const Field& f : catalogue.fields())
+                types.insert(f.type);
+        }
+        if (file == "testV1997.mdb")
+            QVERIFY(types.contains({adDate, adCurrency, adUnsignedTinyInt, adVarWChar}));
     }
 
     // A data source that keeps the file in its own settings: the catalogue comes from that file.

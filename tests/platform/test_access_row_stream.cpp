@@ -1,19 +1,23 @@
 // The rows of an Access table as its reader program streams them: a read from a row's place
 // gives the rows a whole read gives there; a stale stored row count is no damage, and a
-// reader that stalls, dies or stops early ends the
-// read with the reason, naming the file. The reader's failures are made by stand-ins (the
-// real reader cut short by a script); the stall limit is the test's, so nothing waits long.
+// reader that stalls, dies or stops early ends the read (of rows or of the catalogue) with the
+// reason, naming the file; a request of another version is refused. The reader's failures are
+// made by stand-ins (the real reader cut short by a script); the stall limit is the test's, so
+// nothing waits long.
 
 #include "platform/ado/access_helper.h"
 #include "platform/ado/access_row_stream.h"
 #include "platform/ado/row_cursor.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 using namespace platform::ado;
+
+Q_DECLARE_METATYPE(TableQuery)
 
 namespace
 {
@@ -101,22 +105,28 @@ private slots:
     // there, in the file's order, sorted or filtered.
     void readAt_data()
     {
-        QTest::addColumn<QString>("where"); // what follows the table's name
+        QTest::addColumn<TableQuery>("query");
         QTest::addColumn<qint64>("first");
-        QTest::newRow("in the file's order") << "" << qint64(20);
-        QTest::newRow("sorted") << QString::fromUtf8(" order by [Größe] desc") << qint64(11);
-        QTest::newRow("filtered") << QString::fromUtf8(" where [Numéro] = 2") << qint64(3);
-        QTest::newRow("past the end") << "" << qint64(40);
+        TableQuery open;
+        open.table = SqlName(QString::fromUtf8("Umsätze"), QString::fromUtf8("[Umsätze]"));
+        TableQuery sorted = open, filtered = open;
+        sorted.order =
+            TableQuery::Order{SqlName(QString::fromUtf8("Größe"), QString::fromUtf8("[Größe]")), true};
+        filtered.filter = TableQuery::Filter{
+            SqlName(QString::fromUtf8("Numéro"), QString::fromUtf8("[Numéro]")), false, "2"};
+        QTest::newRow("in the file's order") << open << qint64(20);
+        QTest::newRow("sorted") << sorted << qint64(11);
+        QTest::newRow("filtered") << filtered << qint64(3);
+        QTest::newRow("past the end") << open << qint64(40);
     }
     void readAt()
     {
-        QFETCH(QString, where);
+        QFETCH(TableQuery, query);
         QFETCH(qint64, first);
         const QString path = copyWithStoredCount(dir, "namesV2000.mdb", 25, 25);
         QVERIFY(!path.isEmpty());
         Connection db;
         QVERIFY(db.open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path).ok);
-        const QString sql = QString::fromUtf8("SELECT * from [Umsätze]") + where;
         const auto rowsOf = [](RowCursor& cursor) {
             QList<QStringList> rows;
             Status status;
@@ -125,31 +135,40 @@ private slots:
             return status.ok ? rows : QList<QStringList>{{"failed", status.message}};
         };
         std::unique_ptr<RowCursor> whole, at;
-        QVERIFY(db.openCursor(sql, &whole).ok);
-        QVERIFY(db.openCursorAt(sql, first, 5, &at).ok);
+        QVERIFY(db.openCursor(query, &whole).ok);
+        QVERIFY(db.openCursorAt(query, first, 5, &at).ok);
         const QList<QStringList> all = rowsOf(*whole);
         QVERIFY(all.size() > 1);
         QCOMPARE(rowsOf(*at), all.mid(first));
     }
 
     // A reader that stalls, dies or ends early, before its first row or after some: the read
-    // ends with why, and the file's name, within the limit (not the test's own timeout).
+    // ends with why, and the file's name, within the limit (not the test's own timeout). The
+    // catalogue is read through the same launcher, under the same bounds.
     void readerFailures_data()
     {
+        QTest::addColumn<bool>("catalogue");
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("words");
         const QString someRows = "\"$READER\" \"$@\" | head -c 400; ";
-        QTest::newRow("stalls before any answer")
-            << "cat >/dev/null; exec sleep 60" << QStringList{"stalled", "may be damaged"};
-        QTest::newRow("stalls after some rows")
-            << someRows + "exec sleep 60" << QStringList{"stalled", "may be damaged"};
-        QTest::newRow("dies after some rows") << someRows + "kill -9 $$" << QStringList{"crash"};
-        QTest::newRow("ends after some rows") << someRows + "exit 0" << QStringList{"ended before the end"};
-        QTest::newRow("answers garbage")
-            << "cat >/dev/null; echo garbage; exec sleep 60" << QStringList{"no readable answer"};
+        for (const bool catalogue : {false, true}) {
+            const char* what = catalogue ? "catalogue" : "rows";
+            QTest::addRow("%s: stalls before any answer", what)
+                << catalogue << "cat >/dev/null; exec sleep 60" << QStringList{"stalled", "may be damaged"};
+            QTest::addRow("%s: stalls after some bytes", what)
+                << catalogue << someRows + "exec sleep 60" << QStringList{"stalled", "may be damaged"};
+            QTest::addRow("%s: dies after some bytes", what)
+                << catalogue << someRows + "kill -9 $$" << QStringList{"crash"};
+            QTest::addRow("%s: ends after some bytes", what)
+                << catalogue << someRows + "exit 0" << QStringList{"ended before the end"};
+            QTest::addRow("%s: answers garbage", what)
+                << catalogue << "cat >/dev/null; echo garbage; exec sleep 60"
+                << QStringList{"no readable answer"};
+        }
     }
     void readerFailures()
     {
+        QFETCH(bool, catalogue);
         QFETCH(QString, script);
         QFETCH(QStringList, words);
         const QString path = copyWithStoredCount(dir, "namesV2000.mdb", 25, 25);
@@ -165,12 +184,40 @@ private slots:
         setAccessStallLimit(std::chrono::milliseconds(300));
         QElapsedTimer clock;
         clock.start();
-        const Read read = readTable(path, QString::fromUtf8("Umsätze"));
+        Read read;
+        AccessCatalogue catalogueRead;
+        if (catalogue)
+            read.status =
+                AccessRowStream::readCatalogue(path, std::chrono::milliseconds(300), &catalogueRead);
+        else
+            read = readTable(path, QString::fromUtf8("Umsätze"));
         QVERIFY(clock.elapsed() < 20000);
         QVERIFY(!read.status.ok);
         QVERIFY2(read.status.message.contains(path), qPrintable(read.status.message));
         for (const QString& word : words)
             QVERIFY2(read.status.message.contains(word), qPrintable(read.status.message));
+    }
+
+    // A request of another version of the format is refused with a failure frame that says
+    // so, never misread.
+    void otherVersionRefused()
+    {
+        RowStreamRequest request;
+        request.path = dir.filePath("none.mdb");
+        QByteArray message = requestMessage(request);
+        // The version follows the four bytes of the request's mark.
+        qToBigEndian(kAccessWireVersion + 1, message.data() + 4);
+        QProcess reader;
+        reader.start(accessReaderProgram(), {"--catalogue"});
+        QVERIFY(reader.waitForStarted());
+        reader.write(message);
+        reader.closeWriteChannel();
+        QVERIFY(reader.waitForFinished(10000));
+        const QByteArray answer = reader.readAllStandardOutput();
+        const auto frame = rowFrameHead(answer.constData());
+        QVERIFY(answer.size() >= kRowFrameHead && frame);
+        QCOMPARE(frame->first, RowFrame::Failure);
+        QVERIFY2(answer.mid(kRowFrameHead).contains("different versions"), answer.constData());
     }
 
 private:

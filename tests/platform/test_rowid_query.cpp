@@ -1,77 +1,89 @@
-// The browser's queries split for reading a SQLite table a block at a time, and the
-// statements each block runs.
+// The browser's queries, as values, in the parts that read a SQLite table a block at a time,
+// and the statements each block runs.
 
 #include "platform/ado/rowid_query.h"
 
 #include <QTest>
 
+using platform::ado::RangeKind;
 using platform::ado::rowidQuery;
+using platform::ado::RowidQuery;
+using platform::ado::SqlName;
+using platform::ado::TableQuery;
+
+Q_DECLARE_METATYPE(TableQuery)
 
 class RowidQueryTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The parts come from the browser's query as it is, as its SQL writes them; a query of some
+    // columns, or of no table, is not read by rowid.
     void parts_data()
     {
-        QTest::addColumn<QString>("sql");
+        QTest::addColumn<TableQuery>("query");
         QTest::addColumn<bool>("read");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("condition");
         QTest::addColumn<QString>("order");
-        QTest::newRow("open") << "SELECT * from Big" << true << "Big"
+        const auto on = [](const SqlName& table) {
+            TableQuery query;
+            query.table = table;
+            return query;
+        };
+        QTest::newRow("open") << on(QStringLiteral("Big")) << true << "Big"
                               << ""
                               << "";
         QTest::newRow("quoted, in a schema")
-            << "SELECT * from main.\"Order \"\"Lines\"\".x\"" << true << "main.\"Order \"\"Lines\"\".x\""
+            << on(SqlName("main.Order \"Lines\".x", "main.\"Order \"\"Lines\"\".x\"")) << true
+            << "main.\"Order \"\"Lines\"\".x\""
             << ""
             << "";
-        QTest::newRow("brackets and back quotes") << "SELECT * from [a b].`c d`" << true << "[a b].`c d`"
-                                                  << ""
-                                                  << "";
-        QTest::newRow("filter") << "SELECT * from t where n like '% order by x%'" << true << "t"
+        TableQuery filtered = on(QStringLiteral("t"));
+        filtered.filter = TableQuery::Filter{QStringLiteral("n"), true, QStringLiteral("% order by x%")};
+        QTest::newRow("filter") << filtered << true << "t"
                                 << "n like '% order by x%'"
                                 << "";
-        QTest::newRow("range") << "SELECT * from t where n >= 1 and n <= 2" << true << "t"
+        TableQuery range = on(QStringLiteral("t"));
+        range.range = TableQuery::Range{QStringLiteral("n"), RangeKind::Number, "1", "2", false};
+        QTest::newRow("range") << range << true << "t"
                                << "n >= 1 and n <= 2"
                                << "";
-        QTest::newRow("sort") << "SELECT * from \"where\" order by \"from\" desc" << true << "\"where\""
+        TableQuery sorted = on(SqlName("where", "\"where\""));
+        sorted.order = TableQuery::Order{SqlName("from", "\"from\""), true};
+        QTest::newRow("sort") << sorted << true << "\"where\""
                               << ""
                               << "\"from\" desc";
-        QTest::newRow("another statement") << "SELECT a from t" << false << ""
-                                           << ""
-                                           << "";
-        QTest::newRow("a join") << "SELECT * from t, u" << false << ""
-                                << ""
-                                << "";
-        QTest::newRow("an open quote") << "SELECT * from \"t" << false << ""
-                                       << ""
-                                       << "";
-        QTest::newRow("no table") << "SELECT * from " << false << ""
+        TableQuery some = on(QStringLiteral("t"));
+        some.columns = QStringList{"a"};
+        QTest::newRow("some columns") << some << false << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("no table") << on(QString()) << false << ""
                                   << ""
                                   << "";
     }
     void parts()
     {
-        QFETCH(QString, sql);
+        QFETCH(TableQuery, query);
         QFETCH(bool, read);
         QFETCH(QString, table);
         QFETCH(QString, condition);
         QFETCH(QString, order);
-        const auto query = rowidQuery(sql);
-        QCOMPARE(query.has_value(), read);
-        if (!query)
+        const auto parts = rowidQuery(query);
+        QCOMPARE(parts.has_value(), read);
+        if (!parts)
             return;
-        QCOMPARE(query->table, table);
-        QCOMPARE(query->condition, condition);
-        QCOMPARE(query->order, order);
+        QCOMPARE(parts->table, table);
+        QCOMPARE(parts->condition, condition);
+        QCOMPARE(parts->order, order);
     }
 
     // Every block reads in the one order that reads at a place use too: the query's own,
     // then the rowid's.
     void statements()
     {
-        const auto filtered = rowidQuery(QStringLiteral("SELECT * from t where n = 'a' or n = 'b'"));
-        QVERIFY(filtered);
+        const auto filtered = std::optional<RowidQuery>({"t", "n = 'a' or n = 'b'", ""});
         QCOMPARE(
             filtered->after(std::nullopt, 500),
             QStringLiteral("SELECT _rowid_, * from t where (n = 'a' or n = 'b') order by _rowid_ LIMIT 500"));
@@ -80,8 +92,7 @@ private slots:
                                 "and _rowid_ > -7 order by _rowid_ LIMIT 500"));
         QCOMPARE(filtered->window(1000, 500), QStringLiteral("SELECT _rowid_, * from t where (n = 'a' or n = "
                                                              "'b') order by _rowid_ LIMIT 500 OFFSET 1000"));
-        const auto sorted = rowidQuery(QStringLiteral("SELECT * from t order by n desc"));
-        QVERIFY(sorted);
+        const auto sorted = std::optional<RowidQuery>({"t", "", "n desc"});
         QCOMPARE(sorted->describing(), QStringLiteral("SELECT _rowid_, * from t order by n desc LIMIT 0"));
         QCOMPARE(sorted->rowids(), QStringLiteral("SELECT _rowid_ from t order by n desc, _rowid_"));
         QCOMPARE(sorted->window(0, 500),

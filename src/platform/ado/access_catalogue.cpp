@@ -1,15 +1,16 @@
-// The catalogue of an Access file read with libmdb, served as the rows of the ODBC catalogue
-// functions so that the schema rowsets are built from it as from any driver's answers.
+// The catalogue of an Access file, read by the reader of Access files and served as the rows of
+// the ODBC catalogue functions, so that the schema rowsets are built from it as from any
+// driver's answers; and the connection to the file, which opens no driver.
 #include "platform/ado/access_catalogue.h"
 #include "platform/ado/access_helper.h"
+#include "platform/ado/access_row_stream.h"
 #include "platform/ado/connection_attributes.h"
 #include "platform/yielding_call.h"
 
-#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
-#include <QScopeGuard>
 
-#include <mdbtools.h>
+#include <mutex>
 #include <odbcinst.h>
 #include <sys/stat.h>
 
@@ -18,210 +19,6 @@ namespace platform::ado
 
 namespace
 {
-
-// The type codes Jet's provider reports for the file's column types.
-int adoTypeOfColumn(const MdbColumn& column)
-{
-    switch (column.col_type) {
-    case MDB_BOOL:
-        return adBoolean;
-    case MDB_BYTE:
-        return adUnsignedTinyInt;
-    case MDB_INT:
-        return adSmallInt;
-    case MDB_LONGINT:
-    case MDB_COMPLEX: // an attachment or multi-valued column, held as a number
-        return adInteger;
-    case MDB_MONEY:
-        return adCurrency;
-    case MDB_FLOAT:
-        return adSingle;
-    case MDB_DOUBLE:
-        return adDouble;
-    case MDB_DATETIME:
-        return adDate;
-    case MDB_BINARY:
-        return adVarBinary;
-    case MDB_TEXT:
-        return adVarWChar;
-    case MDB_OLE:
-        return adLongVarBinary;
-    case MDB_MEMO:
-        return adLongVarWChar;
-    case MDB_REPID:
-        return adGUID;
-    case MDB_NUMERIC:
-        return adNumeric;
-    default:
-        return adVarWChar;
-    }
-}
-
-QString fromMdb(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-template <class T> T* element(GPtrArray* array, guint index)
-{
-    return array && index < array->len ? static_cast<T*>(g_ptr_array_index(array, index)) : nullptr;
-}
-
-// A table definition that frees itself.
-struct TableDef {
-    explicit TableDef(MdbTableDef* def) : def(def) {}
-    ~TableDef()
-    {
-        if (def)
-            mdb_free_tabledef(def);
-    }
-    TableDef(const TableDef&) = delete;
-    TableDef& operator=(const TableDef&) = delete;
-    MdbTableDef* def;
-};
-
-// The column an index key names: the library numbers them from 1 in the table's order.
-const MdbColumn* keyColumn(MdbTableDef* def, int keyColumnNumber)
-{
-    return keyColumnNumber >= 1 ? element<MdbColumn>(def->columns, guint(keyColumnNumber - 1)) : nullptr;
-}
-
-void readIndexes(MdbTableDef* def, AccessTable* table)
-{
-    // The library keeps what it read in the table definition (and returns nothing).
-    mdb_read_indices(def);
-    if (!def->indices)
-        return;
-    for (guint i = 0; i < def->num_idxs; ++i) {
-        const MdbIndex* index = element<MdbIndex>(def->indices, i);
-        // Type 2 is the hidden index Jet keeps for the child side of a relationship.
-        if (!index || index->index_type == 2)
-            continue;
-        AccessIndex read;
-        read.name = fromMdb(index->name);
-        read.primary = index->index_type == 1;
-        read.unique = read.primary || (index->flags & MDB_IDX_UNIQUE);
-        for (unsigned k = 0; k < index->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
-            if (const MdbColumn* column = keyColumn(def, index->key_col_num[k]))
-                read.columns.append(fromMdb(column->name));
-        }
-        read.unreadable = read.columns.isEmpty() || read.columns.size() != qsizetype(index->num_keys);
-        table->indexes.append(read);
-    }
-}
-
-// The relationships table's rows, one per column pair. A file without one has none.
-QList<AccessRelation> readRelations(MdbHandle* mdb)
-{
-    QList<AccessRelation> relations;
-    char name[] = "MSysRelationships";
-    TableDef def(mdb_read_table_by_name(mdb, name, MDB_TABLE));
-    if (!def.def || !mdb_read_columns(def.def))
-        return relations;
-    const char* names[] = {"szRelationship",     "szObject", "szColumn", "szReferencedObject",
-                           "szReferencedColumn", "icolumn",  "grbit"};
-    constexpr int count = int(std::size(names));
-    std::vector<std::vector<char>> values(count, std::vector<char>(mdb->bind_size + 1));
-    std::vector<int> lengths(count);
-    for (int i = 0; i < count; ++i) {
-        if (mdb_bind_column_by_name(def.def, const_cast<char*>(names[i]), values[i].data(), &lengths[i]) < 0)
-            return relations;
-    }
-    struct Pair {
-        int position;
-        QString child, parent;
-    };
-    QHash<QString, QList<Pair>> pairs;
-    mdb_rewind_table(def.def);
-    while (mdb_fetch_row(def.def)) {
-        const auto text = [&](int i) { return fromMdb(values[i].data()); };
-        const QString relation = text(0);
-        // A relationship that enforces nothing is a line in a diagram, not a foreign key.
-        if (text(6).toLongLong() & 0x2)
-            continue;
-        auto known = std::find_if(relations.begin(), relations.end(),
-                                  [&](const AccessRelation& r) { return r.name == relation; });
-        if (known == relations.end()) {
-            AccessRelation r;
-            r.name = relation;
-            r.child = text(1);
-            r.parent = text(3);
-            const qint64 flags = text(6).toLongLong();
-            r.updateRule = flags & 0x100 ? SQL_CASCADE : SQL_NO_ACTION;
-            r.deleteRule = flags & 0x1000 ? SQL_CASCADE : flags & 0x2000 ? SQL_SET_NULL : SQL_NO_ACTION;
-            relations.append(r);
-        }
-        pairs[relation].append({text(5).toInt(), text(2), text(4)});
-    }
-    for (AccessRelation& r : relations) {
-        QList<Pair>& list = pairs[r.name];
-        std::stable_sort(list.begin(), list.end(),
-                         [](const Pair& a, const Pair& b) { return a.position < b.position; });
-        for (const Pair& p : list) {
-            r.childColumns.append(p.child);
-            r.parentColumns.append(p.parent);
-        }
-    }
-    return relations;
-}
-
-// The file opened by the library, or why it cannot be.
-Status openFile(const QString& path, MdbHandle** out)
-{
-    *out = nullptr;
-    // A data source that keeps the file in its own settings names none in the string.
-    if (path.isEmpty())
-        return Status::failure(QStringLiteral("the connection string names no Access file (DBQ)"));
-    const QFileInfo info(path);
-    if (!info.exists())
-        return Status::failure(QStringLiteral("the database file %1 does not exist").arg(path));
-    if (!info.isFile() || !info.isReadable())
-        return Status::failure(QStringLiteral("the database file %1 cannot be read").arg(path));
-    *out = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
-    if (!*out)
-        return Status::failure(
-            QStringLiteral("%1 is not an Access database file that can be read").arg(path));
-    return {};
-}
-
-Status readFile(const QString& path, AccessCatalogue* out)
-{
-    MdbHandle* mdb = nullptr;
-    if (const Status opened = openFile(path, &mdb); !opened.ok)
-        return opened;
-    const auto closing = qScopeGuard([mdb] { mdb_close(mdb); });
-    GPtrArray* entries = mdb_read_catalog(mdb, MDB_TABLE);
-    if (!entries)
-        return Status::failure(QStringLiteral("the catalogue of %1 cannot be read").arg(path));
-    for (guint i = 0; i < entries->len; ++i) {
-        MdbCatalogEntry* entry = element<MdbCatalogEntry>(entries, i);
-        if (!entry || entry->object_type != MDB_TABLE)
-            continue;
-        TableDef def(mdb_read_table(entry));
-        if (!def.def || !mdb_read_columns(def.def))
-            return Status::failure(
-                QStringLiteral("the table %1 of %2 cannot be read").arg(fromMdb(entry->object_name), path));
-        AccessTable table;
-        table.name = fromMdb(entry->object_name);
-        table.system =
-            mdb_is_system_table(entry) || table.name.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive);
-        for (guint c = 0; c < def.def->num_cols; ++c) {
-            if (const MdbColumn* column = element<MdbColumn>(def.def->columns, c))
-                table.columns.append({fromMdb(column->name), adoTypeOfColumn(*column)});
-        }
-        if (!table.system)
-            readIndexes(def.def, &table);
-        out->tables.append(std::move(table));
-    }
-    // Every Access file holds the tables of its own catalogue: a file that shows none is no
-    // Access file the library can read (a header and nothing else, scrambled pages).
-    if (out->tables.isEmpty())
-        return Status::failure(
-            QStringLiteral("%1 is not an Access database file that can be read: it holds no table")
-                .arg(path));
-    out->relations = readRelations(mdb);
-    return {};
-}
 
 QList<Field> textFields(std::initializer_list<const char*> names)
 {
@@ -265,14 +62,57 @@ bool isMdbToolsDriver(const QString& driver)
 } // namespace
 
 // The file's identity is taken first: a change during the read shows at the next check.
-Status readAccessCatalogueOf(const QString& odbcString, const QString& path, AccessCatalogue* out)
+Status readAccessCatalogueOf(const QString& path, AccessCatalogue* out)
 {
     const AccessFileIdentity identity = accessFileIdentity(path);
-    const Status read = readsAccessFilesInThisProcess()
-                            ? readAccessCatalogue(path, out)
-                            : readAccessCatalogueApart(odbcString, path, kAccessReadLimit, out);
+    const Status read = AccessRowStream::readCatalogue(path, kAccessReadLimit, out);
     out->identity = identity;
     return read;
+}
+
+namespace
+{
+
+// The catalogues the connections hold, by file: a connection opened on a file another one
+// holds, unchanged since, takes that one instead of reading the file again.
+struct HeldCatalogues {
+    std::mutex mutex;
+    QHash<QString, std::weak_ptr<const AccessCatalogue>> byFile;
+};
+
+HeldCatalogues& heldCatalogues()
+{
+    static HeldCatalogues held;
+    return held;
+}
+
+} // namespace
+
+Status sharedAccessCatalogue(const QString& path, std::shared_ptr<const AccessCatalogue>* out)
+{
+    out->reset();
+    HeldCatalogues& held = heldCatalogues();
+    const AccessFileIdentity now = accessFileIdentity(path);
+    {
+        const std::lock_guard lock(held.mutex);
+        const std::shared_ptr<const AccessCatalogue> known = held.byFile.value(path).lock();
+        if (known && now.exists && known->identity == now) {
+            *out = known;
+            return {};
+        }
+    }
+    auto read = std::make_shared<AccessCatalogue>();
+    const Status status = readAccessCatalogueOf(path, read.get());
+    if (!status.ok)
+        return status;
+    {
+        const std::lock_guard lock(held.mutex);
+        // Entries of catalogues nobody holds any more go as new ones come.
+        held.byFile.removeIf([](const auto& entry) { return entry.value().expired(); });
+        held.byFile.insert(path, read);
+    }
+    *out = std::move(read);
+    return {};
 }
 
 bool namesAccessDriver(const QString& odbcString)
@@ -315,15 +155,6 @@ const AccessTable* AccessCatalogue::table(const QString& name) const
             return &t;
     }
     return nullptr;
-}
-
-Status readAccessCatalogue(const QString& path, AccessCatalogue* out)
-{
-    *out = AccessCatalogue();
-    const Status status = readFile(path, out);
-    if (!status.ok)
-        *out = AccessCatalogue();
-    return status;
 }
 
 Status AccessRows::tables(const QString& name, QList<TableRef>* out)
@@ -405,31 +236,28 @@ bool isAccessConnection(const Connection::Impl& connection)
 
 Status accessCatalogueOf(Connection::Impl& connection, std::shared_ptr<const AccessCatalogue>* out)
 {
-    if (!connection.accessCatalogue) {
-        auto catalogue = std::make_shared<AccessCatalogue>();
-        auto status = std::make_shared<Status>();
-        const QString path = accessFileOf(connection.odbcString);
-        const QString odbcString = connection.odbcString;
-        runWhileYielding([catalogue, status, odbcString, path] {
-            *status = readAccessCatalogueOf(odbcString, path, catalogue.get());
-        });
-        connection.accessCatalogue = catalogue;
-        connection.accessFailure = *status;
-    }
     *out = connection.accessCatalogue;
-    return connection.accessFailure;
+    if (*out)
+        return {};
+    return Status::failure(QStringLiteral("the connection holds no catalogue of an Access file"));
 }
 
-Status readAccessCatalogueFirst(const QString& odbcString, std::shared_ptr<const AccessCatalogue>* out)
+Status openAccessFile(Connection::Impl& connection, const QString& odbcString)
 {
-    out->reset();
-    if (!namesAccessDriver(odbcString))
-        return {};
-    auto catalogue = std::make_shared<AccessCatalogue>();
-    const Status read = readAccessCatalogueOf(odbcString, accessFileOf(odbcString), catalogue.get());
-    if (read.ok)
-        *out = std::move(catalogue);
-    return read;
+    std::shared_ptr<const AccessCatalogue> catalogue;
+    Status status;
+    runWhileYielding([&] { status = sharedAccessCatalogue(accessFileOf(odbcString), &catalogue); });
+    if (!status.ok)
+        return status;
+    // What the MDBTools driver reports of itself, which the rest of the program goes by.
+    connection.identifierQuote = QStringLiteral("\"");
+    connection.unquotedCase = UnquotedCase::AsWritten;
+    connection.dbmsName = QStringLiteral("MDBTOOLS");
+    connection.traits = driverTraits(connection.dbmsName, connection.driverName);
+    connection.odbcString = odbcString;
+    connection.accessCatalogue = std::move(catalogue);
+    connection.accessOpen = true;
+    return {};
 }
 
 const AccessTable* accessTableRead(const AccessCatalogue& catalogue, const QString& sql, const QString& quote)

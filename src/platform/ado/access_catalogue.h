@@ -1,9 +1,9 @@
 #pragma once
 // The catalogue of an Access file (.mdb, .accdb), read from the file itself with MDBTools'
 // library: the MDBTools ODBC driver reports no keys and no relationships and crashes when
-// asked for indexes. Rows come from the reader program too (access_cursor.h).
-// The library crashes or loops on damaged files, so the program reads the file through the
-// helper program (access_helper.h), which runs the readers declared here.
+// asked for indexes. The library crashes or loops on damaged files, so only the helper
+// program runs it (src/access_reader, started through access_helper.h); rows come from the
+// helper too (access_cursor.h). The program neither links the library nor loads the driver.
 
 #include "platform/ado/catalogue_rows.h"
 
@@ -55,9 +55,6 @@ struct AccessCatalogue {
     const AccessTable* table(const QString& name) const;
 };
 
-// Reads the catalogue of the Access file at `path`; a file the library cannot read gives
-// the reason.
-Status readAccessCatalogue(const QString& path, AccessCatalogue* out);
 // The catalogue functions' rows, served from an Access file's catalogue in the shapes the
 // ODBC functions give them.
 class AccessRows : public CatalogueRows
@@ -74,30 +71,33 @@ private:
     std::shared_ptr<const AccessCatalogue> catalogue_;
 };
 
-// Whether the connection goes through the MDBTools driver; its Access catalogue, read from
-// the file the first time it is asked for and kept with the connection, or the reason it
-// cannot be read.
+// Whether the connection is to an Access file; its catalogue, read when it was opened (or
+// again when the file changed since).
 bool isAccessConnection(const Connection::Impl& connection);
 Status accessCatalogueOf(Connection::Impl& connection, std::shared_ptr<const AccessCatalogue>* out);
+
+// Opens `connection` on the Access file that an ODBC string of the MDBTools driver names: the
+// file's catalogue, read by the helper or taken from another connection that holds it for
+// the file as it is now. No driver is loaded: every answer comes from the catalogue or the
+// helper.
+Status openAccessFile(Connection::Impl& connection, const QString& odbcString);
 
 // Whether an ODBC string names the MDBTools driver, itself or through its data source; the
 // Access file it names (DBQ or Database, as the driver reads it, or the data source's).
 bool namesAccessDriver(const QString& odbcString);
 QString accessFileOf(const QString& odbcString);
 
-// Before the driver opens the file (its connect reads the catalogue with the same library):
-// for a string of the MDBTools driver, the file's catalogue read by the helper, or why the
-// file cannot be read; nothing for any other string.
-Status readAccessCatalogueFirst(const QString& odbcString, std::shared_ptr<const AccessCatalogue>* out);
-
 // The table of the catalogue that a statement reading all of it ("SELECT * from <table>",
 // with no text after the name) reads; null for any other statement.
 const AccessTable* accessTableRead(const AccessCatalogue& catalogue, const QString& sql,
                                    const QString& quote);
 
-// The catalogue of the file at `path`, read by the helper (here when this is the helper),
-// with the file's identity as it was before the read.
-Status readAccessCatalogueOf(const QString& odbcString, const QString& path, AccessCatalogue* out);
+// The catalogue of the file at `path`, read by the helper, with the file's identity as it was
+// before the read.
+Status readAccessCatalogueOf(const QString& path, AccessCatalogue* out);
+// The catalogue another connection holds for the file at `path` as it is now, else the one
+// the helper reads now, which then serves the connections opened after.
+Status sharedAccessCatalogue(const QString& path, std::shared_ptr<const AccessCatalogue>* out);
 
 // The fields of a column-discovery statement ("SELECT * from <table>") that names a table of
 // the catalogue, with no text after the name; false for any other statement.

@@ -1,11 +1,13 @@
 #pragma once
 // MDBTools' library crashes, loops for ever or eats memory without end on a damaged file, so
 // the program never reads an Access file with it in its own process: the helper program
-// (quillmere-access-reader, built beside the program) reads it, under a time and a memory
-// limit, and hands back what it read. Whatever becomes of the helper, the program gets a
-// status with the reason; the library's warnings are counted and logged once.
+// (quillmere-access-reader, built beside the program from src/access_reader) reads it, under
+// a time and a memory limit, and hands back what it read (started through
+// access_row_stream.h, heard in the format of access_wire.h). Whatever becomes of the helper,
+// the program gets a status with the reason; the library's warnings are counted and logged
+// once.
 
-#include "platform/ado/access_catalogue.h"
+#include <QString>
 
 #include <chrono>
 
@@ -17,17 +19,8 @@ inline constexpr std::chrono::milliseconds kAccessReadLimit{15000};
 // The address space the helper may use; the library's runaway reads stop there.
 inline constexpr quint64 kAccessReaderMemory = 512ull * 1024 * 1024;
 
-// The catalogue of the Access file at `path`, read by the helper, which then opens a
-// connection on `odbcString` as the program will.
-Status readAccessCatalogueApart(const QString& odbcString, const QString& path,
-                                std::chrono::milliseconds limit, AccessCatalogue* out);
-
 // The helper program's path: the one QUILLMERE_ACCESS_READER names, else the one beside the
 // running executable, else where the build put it.
 QString accessReaderProgram();
-
-// Called by the helper itself: its connections read Access files in its own process.
-void readAccessFilesInThisProcess();
-bool readsAccessFilesInThisProcess();
 
 } // namespace platform::ado

@@ -47,17 +47,6 @@ struct Condition {
     QRegularExpression pattern;
 };
 
-QString unquotedName(QString written, const QString& quote)
-{
-    written = written.trimmed();
-    if (!quote.isEmpty() && written.size() >= 2 * quote.size() && written.startsWith(quote) &&
-        written.endsWith(quote))
-        return written.mid(quote.size(), written.size() - 2 * quote.size()).replace(quote + quote, quote);
-    if (written.size() >= 2 && written.startsWith(QLatin1Char('[')) && written.endsWith(QLatin1Char(']')))
-        return written.mid(1, written.size() - 2);
-    return written;
-}
-
 int columnOf(const AccessTable& table, const QString& name)
 {
     for (qsizetype i = 0; i < table.columns.size(); ++i) {
@@ -67,40 +56,27 @@ int columnOf(const AccessTable& table, const QString& name)
     return -1;
 }
 
-// The value of a quoted literal ('it''s'), or nothing when `text` is not one.
-std::optional<QString> stringLiteral(const QString& text)
+// A range bound as the browser writes one: a number bound that reads as no number is a
+// string, for the comparison to refuse.
+Literal boundLiteralOf(RangeKind kind, const QString& bound)
 {
-    if (text.size() < 2 || !text.startsWith(QLatin1Char('\'')) || !text.endsWith(QLatin1Char('\'')))
-        return std::nullopt;
-    const QString inner = text.mid(1, text.size() - 2);
-    // A lone quote inside would have ended the literal.
-    if (QString(inner).remove(QStringLiteral("''")).contains(QLatin1Char('\'')))
-        return std::nullopt;
-    return QString(inner).replace(QStringLiteral("''"), QStringLiteral("'"));
-}
-
-std::optional<Literal> literalOf(const QString& written)
-{
-    const QString text = written.trimmed();
-    if (const auto value = stringLiteral(text))
-        return Literal{LiteralKind::String, *value};
-    static const QRegularExpression escape(QStringLiteral("^\\{(d|t|ts)\\s+('.*')\\}$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch m = escape.match(text); m.hasMatch()) {
-        const auto value = stringLiteral(m.captured(2));
-        if (!value)
-            return std::nullopt;
-        const QString which = m.captured(1).toLower();
-        const LiteralKind kind = which == QLatin1String("d")   ? LiteralKind::Date
-                                 : which == QLatin1String("t") ? LiteralKind::Time
-                                                               : LiteralKind::Timestamp;
-        return Literal{kind, *value};
+    switch (kind) {
+    case RangeKind::Number: {
+        bool number = false;
+        bound.trimmed().toDouble(&number);
+        return {number ? LiteralKind::Number : LiteralKind::String, bound.trimmed()};
     }
-    bool number = false;
-    text.toDouble(&number);
-    if (number)
-        return Literal{LiteralKind::Number, text};
-    return std::nullopt;
+    case RangeKind::Date:
+        return {LiteralKind::Date, bound};
+    case RangeKind::Time:
+        return {LiteralKind::Time, bound};
+    case RangeKind::Timestamp:
+        return {LiteralKind::Timestamp, bound};
+    case RangeKind::Text:
+    case RangeKind::None:
+        break;
+    }
+    return {LiteralKind::String, bound};
 }
 
 // A moment as milliseconds from the first day of the calendar, from the forms the driver and
@@ -193,9 +169,13 @@ std::optional<double> numberOf(const QString& text)
     return std::nullopt;
 }
 
-// The driver gives a Yes as 1; Jet writes it -1: both are true.
+// The driver gives a Yes as 1; Jet writes it -1: both are true. A Single column holds its
+// values in single precision, and the browser writes its bounds as the single they round
+// to: both compare as the column holds them.
 double normalised(double value, int type)
 {
+    if (type == adSingle)
+        return double(float(value));
     return type == adBoolean && value != 0 ? 1 : value;
 }
 
@@ -314,68 +294,24 @@ std::optional<Condition> prepared(const AccessCondition& asked, Status* refused)
     return c;
 }
 
-std::optional<AccessCondition> conditionOf(const AccessTable& table, const QString& text,
-                                           const QString& quote, Status* refused)
+// The condition on the column `name` of `table`; nothing, with the reason, when the table has
+// no such column or the column's type reads the literal as none.
+std::optional<AccessCondition> conditionOf(const AccessTable& table, const QString& name,
+                                           Comparison comparison, const Literal& literal, Status* refused)
 {
-    static const QRegularExpression shape(QStringLiteral("^(.+?)\\s+(like|>=|<=|=)\\s+(.+)$"),
-                                          QRegularExpression::CaseInsensitiveOption |
-                                              QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = shape.match(text.trimmed());
-    if (!m.hasMatch()) {
-        *refused =
-            Status::failure(QStringLiteral("this database's driver cannot filter on \"%1\"").arg(text));
-        return std::nullopt;
-    }
     AccessCondition c;
-    const QString name = unquotedName(m.captured(1), quote);
     c.column = columnOf(table, name);
     if (c.column < 0) {
         *refused = Status::failure(QStringLiteral("the table %1 has no column %2").arg(table.name, name));
         return std::nullopt;
     }
     c.type = table.columns[c.column].type;
-    const QString op = m.captured(2).toLower();
-    c.comparison = op == QLatin1String("like") ? Comparison::Like
-                   : op == QLatin1String("=")  ? Comparison::Equal
-                   : op == QLatin1String(">=") ? Comparison::AtLeast
-                                               : Comparison::AtMost;
-    const std::optional<Literal> literal = literalOf(m.captured(3));
-    if (!literal) {
-        *refused = Status::failure(
-            QStringLiteral("this database's driver cannot compare with %1").arg(m.captured(3)));
-        return std::nullopt;
-    }
-    c.literalKind = literal->kind;
-    c.literal = literal->text;
+    c.comparison = comparison;
+    c.literalKind = literal.kind;
+    c.literal = literal.text;
     if (!prepared(c, refused))
         return std::nullopt;
     return c;
-}
-
-// Splits a WHERE at its ANDs, outside quoted literals.
-QStringList conjuncts(const QString& where)
-{
-    QStringList parts;
-    static const QRegularExpression andWord(QStringLiteral("^\\s+and\\s+"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    qsizetype start = 0;
-    bool inString = false;
-    for (qsizetype i = 0; i < where.size(); ++i) {
-        if (where[i] == QLatin1Char('\'')) {
-            inString = !inString;
-            continue;
-        }
-        if (inString || !where[i].isSpace())
-            continue;
-        const QRegularExpressionMatch m = andWord.match(QStringView(where).mid(i));
-        if (m.hasMatch()) {
-            parts.append(where.mid(start, i - start));
-            start = i + m.capturedLength();
-            i = start - 1;
-        }
-    }
-    parts.append(where.mid(start));
-    return parts;
 }
 
 } // namespace
@@ -441,45 +377,37 @@ RowCursor::RowTest accessRowTest(const QList<AccessCondition>& conditions)
     };
 }
 
-bool planAccessQuery(const AccessCatalogue& catalogue, const QString& sql, const QString& quote,
-                     AccessQueryPlan* plan, Status* refused)
+Status planAccessQuery(const AccessTable& table, const TableQuery& query, AccessQueryPlan* plan)
 {
-    *refused = Status{};
-    static const QRegularExpression shape(
-        QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+(.+?)(?:\\s+where\\s+(.+?))?"
-                       "(?:\\s+order\\s+by\\s+(.+?)(?:\\s+(asc|desc))?)?\\s*$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = shape.match(sql);
-    if (!m.hasMatch() || (!m.hasCaptured(2) && !m.hasCaptured(3)))
-        return false;
-    const AccessTable* table = catalogue.table(unquotedName(m.captured(1), quote));
-    if (!table)
-        return false;
-    AccessQueryPlan result;
-    if (m.hasCaptured(2)) {
-        for (const QString& part : conjuncts(m.captured(2))) {
-            std::optional<AccessCondition> c = conditionOf(*table, part, quote, refused);
-            if (!c)
-                return false;
-            result.conditions.append(std::move(*c));
+    *plan = AccessQueryPlan();
+    Status refused;
+    const auto add = [&](const QString& column, Comparison comparison, const Literal& literal) {
+        std::optional<AccessCondition> c = conditionOf(table, column, comparison, literal, &refused);
+        if (c)
+            plan->conditions.append(std::move(*c));
+        return c.has_value();
+    };
+    if (const auto& f = query.filter;
+        f &&
+        !add(f->column.name, f->like ? Comparison::Like : Comparison::Equal, {LiteralKind::String, f->value}))
+        return refused;
+    if (const auto& r = query.range; r && r->kind != RangeKind::None) {
+        for (const auto& [bound, comparison] :
+             {std::pair{&r->from, Comparison::AtLeast}, std::pair{&r->to, Comparison::AtMost}}) {
+            if (!bound->isEmpty() && !add(r->column.name, comparison, boundLiteralOf(r->kind, *bound)))
+                return refused;
         }
     }
-    result.source = QStringLiteral("SELECT * from ") + m.captured(1);
-    if (m.hasCaptured(3)) {
-        const QString name = unquotedName(m.captured(3), quote);
-        const int column = columnOf(*table, name);
-        if (column < 0) {
-            *refused =
-                Status::failure(QStringLiteral("the table %1 has no column %2").arg(table->name, name));
-            return false;
-        }
-        result.sortColumn = column;
-        result.sortType = table->columns[column].type;
-        result.descending = m.captured(4).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
-        result.arrange = accessArrangement(column, result.sortType, result.descending);
+    if (query.order) {
+        const QString& name = query.order->column.name;
+        const int column = columnOf(table, name);
+        if (column < 0)
+            return Status::failure(QStringLiteral("the table %1 has no column %2").arg(table.name, name));
+        plan->sortColumn = column;
+        plan->sortType = table.columns[column].type;
+        plan->descending = query.order->descending;
     }
-    *plan = std::move(result);
-    return true;
+    return {};
 }
 
 } // namespace platform::ado

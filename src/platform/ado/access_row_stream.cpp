@@ -1,6 +1,6 @@
 #include "platform/ado/access_row_stream.h"
 #include "platform/ado/access_helper.h"
-#include "platform/ado/access_row_wire.h"
+#include "platform/ado/access_wire.h"
 #include "platform/ado/odbc_support.h"
 #include "platform/dropped_status.h"
 
@@ -51,16 +51,17 @@ void setAccessStallLimit(std::chrono::milliseconds limit)
     stallLimitMs = limit.count();
 }
 
-Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out,
-                             void* owner)
+Status AccessRowStream::start(const char* ask, const RowStreamRequest& request, QString what,
+                              std::chrono::milliseconds stallLimit, void* owner,
+                              std::unique_ptr<AccessRowStream>* out, QByteArray* payload, char* kind)
 {
     out->reset();
-    const QString& path = request.path;
     std::unique_ptr<AccessRowStream> stream(new AccessRowStream);
-    stream->path_ = path;
+    stream->path_ = request.path;
     stream->table_ = request.table;
+    stream->what_ = std::move(what);
     stream->countOnly_ = request.countOnly;
-    stream->stallLimit_ = std::chrono::milliseconds(stallLimitMs.load());
+    stream->stallLimit_ = stallLimit;
     stream->owner_ = owner;
     const QByteArray program = QFile::encodeName(accessReaderProgram());
     // The request goes over a socket: a reader gone before reading it fails the send, where a
@@ -78,7 +79,7 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     }
     // Spawned without a copy of the program's memory (a fork of a large grid would copy
     // its page tables); the limits are set before the request goes, so before any read.
-    const char* argv[] = {program.constData(), "--table", nullptr};
+    const char* argv[] = {program.constData(), ask, nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, asking[0], STDIN_FILENO);
@@ -118,28 +119,74 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
     ::close(asking[1]);
     if (!sent)
         return stream->failure(Wait::Ended);
-    QByteArray payload;
-    char kind = 0;
-    Status header;
+    // The reader's first frame; a failure it sends is the status. Meanwhile a cancelRunning
+    // of `owner` ends the reader.
+    Status read;
     {
         const odbc::Running running(owner, [reader = stream.get(), pid] {
             reader->stopAsked_ = true;
             ::kill(pid, SIGKILL);
         });
-        header = stream->nextFrame(&payload, &kind);
+        read = stream->nextFrame(payload, kind);
     }
-    if (!header.ok)
-        return header;
-    RowStreamHeader read;
-    if (RowFrame(kind) != RowFrame::Header || !fromHeaderPayload(payload, &read)) {
+    if (!read.ok)
+        return read;
+    if (RowFrame(*kind) == RowFrame::Failure) {
         stream->stop();
-        return Status::failure(
-            QStringLiteral("the reader of Access files gave no readable answer for %1").arg(path));
+        return Status::failure(QString::fromUtf8(*payload));
     }
+    *out = std::move(stream);
+    return {};
+}
+
+Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out,
+                             void* owner)
+{
+    out->reset();
+    const bool statement = !request.statement.isEmpty();
+    const QString what = statement ? QStringLiteral("\"%1\" on %2").arg(request.statement, request.path)
+                                   : QStringLiteral("the rows of %1 in %2").arg(request.table, request.path);
+    std::unique_ptr<AccessRowStream> stream;
+    QByteArray payload;
+    char kind = 0;
+    const Status started =
+        start(statement ? "--statement" : "--table", request, what,
+              std::chrono::milliseconds(stallLimitMs.load()), owner, &stream, &payload, &kind);
+    if (!started.ok)
+        return started;
+    RowStreamHeader read;
+    if (RowFrame(kind) != RowFrame::Header || !fromHeaderPayload(payload, &read))
+        return stream->unreadable();
     stream->fields_ = std::move(read.fields);
     stream->storedRows_ = read.storedRows;
     *out = std::move(stream);
     return {};
+}
+
+Status AccessRowStream::readCatalogue(const QString& path, std::chrono::milliseconds limit,
+                                      AccessCatalogue* out, void* owner)
+{
+    *out = AccessCatalogue();
+    RowStreamRequest request;
+    request.path = path;
+    std::unique_ptr<AccessRowStream> stream;
+    QByteArray payload;
+    char kind = 0;
+    const Status started = start("--catalogue", request, QStringLiteral("the catalogue of %1").arg(path),
+                                 limit, owner, &stream, &payload, &kind);
+    if (!started.ok)
+        return started;
+    if (RowFrame(kind) != RowFrame::Catalogue || !fromCataloguePayload(payload, out))
+        return stream->unreadable();
+    stream->stop();
+    return {};
+}
+
+Status AccessRowStream::unreadable()
+{
+    stop();
+    return Status::failure(
+        QStringLiteral("the reader of Access files gave no readable answer for %1").arg(path_));
 }
 
 AccessRowStream::~AccessRowStream()
@@ -219,11 +266,8 @@ Status AccessRowStream::nextFrame(QByteArray* payload, char* kind)
     if (waited != Wait::Read)
         return failure(waited);
     const auto frame = rowFrameHead(head.constData());
-    if (!frame) {
-        stop();
-        return Status::failure(
-            QStringLiteral("the reader of Access files gave no readable answer for %1").arg(path_));
-    }
+    if (!frame)
+        return unreadable();
     waited = readExactly(qsizetype(frame->second), payload);
     if (waited != Wait::Read)
         return failure(waited);
@@ -233,7 +277,7 @@ Status AccessRowStream::nextFrame(QByteArray* payload, char* kind)
 
 Status AccessRowStream::failure(Wait why)
 {
-    const QString where = QStringLiteral("the rows of %1 in %2").arg(table_, path_);
+    const QString& where = what_;
     if (why == Wait::Stopped) {
         stop();
         Status stopped = Status::failure(QStringLiteral("reading %1 was cancelled").arg(where));
@@ -327,6 +371,7 @@ Status AccessRowStream::fetchFrames(int count, QList<QStringList>* rows, bool* e
             stop();
             return Status::failure(QString::fromUtf8(payload));
         case RowFrame::Header:
+        case RowFrame::Catalogue:
             stop();
             return Status::failure(
                 QStringLiteral("the reader of Access files gave no readable rows for %1").arg(path_));

@@ -1,11 +1,12 @@
 #pragma once
-// A table's rows read from an Access file by the reader program (quillmere-access-reader),
-// which streams them over a pipe as they are asked for: the program itself never reads the
-// file's rows. The reader runs under the memory limit of access_helper.h; a read that goes
-// without a row for the stall limit, a reader that dies or gives more rows than the table
-// stores ends the stream with the reason, naming the file.
+// The reader program (quillmere-access-reader) started, bounded and heard, the one way: every
+// read of an Access file, its catalogue and its rows, goes through here, in the format of
+// access_wire.h. A table's rows stream over a pipe as they are asked for: the program itself
+// never reads the file. The reader runs under the memory limit of access_helper.h; a read
+// that goes without progress for the stall limit, a reader that dies or gives more rows than
+// the table stores ends the stream with the reason, naming the file.
 
-#include "platform/ado/access_row_wire.h"
+#include "platform/ado/access_wire.h"
 
 #include <atomic>
 #include <chrono>
@@ -26,11 +27,15 @@ void endAccessReaders();
 class AccessRowStream
 {
 public:
-    // Starts the reader on the request and reads the table's columns. While it waits for
-    // the reader, a cancelRunning of `owner` (the connection the rows are read for) ends the
-    // reader, and the wait fails at once, marked cancelled.
+    // Starts the reader on the request and reads the table's (or the statement's) columns.
+    // While it waits for the reader, a cancelRunning of `owner` (the connection the rows are
+    // read for) ends the reader, and the wait fails at once, marked cancelled.
     static Status open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out,
                        void* owner = nullptr);
+    // The catalogue of the file at `path`, read by the reader within `limit` (`owner` as for
+    // open).
+    static Status readCatalogue(const QString& path, std::chrono::milliseconds limit, AccessCatalogue* out,
+                                void* owner = nullptr);
     // Ends the reader, wherever it is.
     ~AccessRowStream();
     AccessRowStream(const AccessRowStream&) = delete;
@@ -46,16 +51,22 @@ public:
 
 private:
     AccessRowStream() = default;
+    // Starts the reader with the argument `ask`, sends it the request and reads its first
+    // frame (a failure frame is the status); `what` names what is read in the messages.
+    static Status start(const char* ask, const RowStreamRequest& request, QString what,
+                        std::chrono::milliseconds stallLimit, void* owner,
+                        std::unique_ptr<AccessRowStream>* out, QByteArray* payload, char* kind);
     enum class Wait { Read, Ended, Stalled, Stopped };
     // Reads exactly `size` bytes of the reader's answer into `out`.
     Wait readExactly(qsizetype size, QByteArray* out);
     // Reads the next frame; a failure when the stream ended other than by its end frame.
     Status nextFrame(QByteArray* payload, char* kind);
     Status failure(Wait why);
+    Status unreadable();
     void stop();
     Status fetchFrames(int count, QList<QStringList>* rows, bool* end);
 
-    QString path_, table_;
+    QString path_, table_, what_;
     bool countOnly_ = false;
     QList<Field> fields_;
     quint64 storedRows_ = 0;

@@ -3,6 +3,8 @@
 // designed around (connection, schema rowsets, recordsets, the data control), built
 // over unixODBC. It offers what the callers use and nothing more.
 
+#include "platform/ado/table_query.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -213,14 +215,20 @@ public:
     // Runs a query and leaves its rows to be read through the cursor, which keeps the
     // connection's handle open for as long as it lives. A statement or a read that finds
     // the link dropped closes the connection.
-    Status openCursor(const QString& sql, std::unique_ptr<RowCursor>* out,
-                      CursorReading reading = CursorReading::Through);
+    Status openCursor(const QString& sql, std::unique_ptr<RowCursor>* out);
     // The same from row `first` (0: the first) on, giving `count` rows or more where the
     // query has them: the database skips the rows before where it can, else they are read
     // and dropped.
     Status openCursorAt(const QString& sql, qint64 first, int count, std::unique_ptr<RowCursor>* out);
     // The number of rows a query gives, counted by the database where it can.
     Status countRows(const QString& sql, qint64* count);
+    // The same for the Data Browser's query as a value: each reader takes it as it is (the
+    // SQL it renders for a driver, its parts for the reader of Access files and SQLite's
+    // reading in pauses, which only such a query is read with).
+    Status openCursor(const TableQuery& query, std::unique_ptr<RowCursor>* out,
+                      CursorReading reading = CursorReading::Through);
+    Status openCursorAt(const TableQuery& query, qint64 first, int count, std::unique_ptr<RowCursor>* out);
+    Status countRows(const TableQuery& query, qint64* count);
 
     // The fields of many queries. Where a describe waits on the server (PostgreSQL): those
     // of "SELECT * from <table>" from one catalogue statement and one describe per column
@@ -264,8 +272,19 @@ public:
     // answering, is tried again at the next refresh (unless the control was closed).
     void allowNewTry();
     QString connectionString() const { return connectionString_; }
-    void setRecordSource(const QString& recordSource) { recordSource_ = recordSource; }
+    void setRecordSource(const QString& recordSource)
+    {
+        recordSource_ = recordSource;
+        query_.reset();
+    }
     QString recordSource() const { return recordSource_; }
+    // The Data Browser's query as the record source: the cursors take the value itself, the
+    // record source is its SQL text.
+    void setQuery(const TableQuery& query)
+    {
+        recordSource_ = query.sql();
+        query_ = query;
+    }
 
     // Runs the record source. With fieldsOnly the statement is only prepared and
     // described (column discovery never fetches rows). A failure leaves no fields.
@@ -288,6 +307,7 @@ public:
     Status openCursorAt(qint64 first, int count, std::unique_ptr<RowCursor>* out);
     // The number of rows `sql` gives, on the control's own connection.
     Status countRows(const QString& sql, qint64* count);
+    Status countRows(const TableQuery& query, qint64* count);
     // A table name as queries on the control's own connection write it (tableInSql with
     // that connection's quote and case; as by default before it opens).
     QString tableInSql(const QString& table);
@@ -311,10 +331,13 @@ private:
     QString nameInSql(const QString& name, NameWriter write);
     // Runs `work` on a connection of its own, opened with the control's string.
     Status onOwnConnection(const std::function<Status(Connection&)>& work);
+    // Runs `count` on the control's own connection (a count of the grid's query).
+    Status countOnOwnConnection(const std::function<Status(Connection&, qint64*)>& count, qint64* out);
 
     std::chrono::milliseconds catalogueLimit_ = kCatalogueTimeLimit;
     QString connectionString_;
     QString recordSource_;
+    std::optional<TableQuery> query_; // the record source as a value, when set as one
     Recordset recordset_;
     // Shared with the call under way: a new string or a close during a call's wait lets
     // go of the connection, and the call still returns into a live one. Declared before

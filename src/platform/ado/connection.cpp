@@ -1,4 +1,5 @@
 #include "platform/ado/access_catalogue.h"
+#include "platform/ado/access_cursor.h"
 #include "platform/ado/access_row_stream.h"
 #include "platform/ado/connection_impl.h"
 #include "platform/ado/row_cursor.h"
@@ -165,7 +166,8 @@ Status stopIgnoredStatus()
 Status onServer(Connection::Impl& connection, std::chrono::milliseconds limit,
                 std::function<Status(SQLHDBC)> work)
 {
-    if (!connection.open())
+    // (A connection to an Access file has no driver to call: access_catalogue.h.)
+    if (!connection.open() || !connection.link)
         return Status::failure(QStringLiteral("the connection is not open"));
     auto status = std::make_shared<Status>();
     const std::shared_ptr<Link> link = connection.link;
@@ -273,6 +275,8 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
     *impl_ = Impl();
     impl_->catalogueLimit = limit;
     openAbandoned_ = false;
+    if (const QString odbcString = toOdbcConnectionString(connectionString); namesAccessDriver(odbcString))
+        return openAccessFile(*impl_, odbcString);
     // Owned by the calls: a login left behind (the server froze, a new Connect came) goes on
     // with what it needs, and its link is freed by the call once it returns.
     struct Opening {
@@ -282,16 +286,9 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
         QString quote, dbmsName, driverName, catalog;
         QString serverSession; // the id KILL QUERY takes, where the server has it
         UnquotedCase unquotedCase = UnquotedCase::AsWritten;
-        std::shared_ptr<const AccessCatalogue> accessCatalogue;
     };
     auto opening = std::make_shared<Opening>();
     opening->odbcString = toOdbcConnectionString(connectionString);
-    // An Access file's catalogue is read by the helper, under limits of its own.
-    runWhileYielding([opening] {
-        opening->status = readAccessCatalogueFirst(opening->odbcString, &opening->accessCatalogue);
-    });
-    if (!opening->status.ok)
-        return opening->status;
     // The login timeout bounds the login; the limit bounds the whole open, the server's
     // first answers after the login included. The window stays live meanwhile.
     const bool answered = runWhileYielding(
@@ -361,8 +358,6 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
         setStopRequest(*o.link, impl_->traits, o.odbcString, o.serverSession);
         impl_->catalog = o.catalog;
         impl_->odbcString = o.odbcString;
-        if (impl_->traits.accessFile)
-            impl_->accessCatalogue = o.accessCatalogue;
     }
     return o.status;
 }
@@ -420,15 +415,8 @@ Status Connection::query(const QString& sql, Recordset* out, bool fieldsOnly)
 {
     *out = Recordset();
     // An Access file's columns and their types come from the file, as its keys do.
-    if (fieldsOnly && impl_->open() && isAccessConnection(*impl_)) {
-        std::shared_ptr<const AccessCatalogue> catalogue;
-        QList<Field> fields;
-        if (accessCatalogueOf(*impl_, &catalogue).ok &&
-            accessDiscoveryFields(*catalogue, sql, impl_->identifierQuote, &fields)) {
-            *out = Recordset(std::move(fields), {});
-            return {};
-        }
-    }
+    if (impl_->open() && isAccessConnection(*impl_))
+        return queryAccessFile(*impl_, sql, out, fieldsOnly);
     // Column discovery is a catalogue question and carries its limit; a query for rows
     // may take as long as the server needs.
     const std::chrono::milliseconds limit = fieldsOnly ? impl_->catalogueLimit : kNoTimeLimit;
@@ -449,6 +437,11 @@ Status Connection::query(const QString& sql, Recordset* out, bool fieldsOnly)
 
 void Connection::cancelRunning()
 {
+    // The reader of an Access file that a call of this connection waits on is ended.
+    if (isAccessConnection(*impl_)) {
+        odbc::cancelRunning(static_cast<SQLHDBC>(accessStopKey(*impl_)));
+        return;
+    }
     if (!impl_->link)
         return;
     // A call that does not stop within the grace has its connection given up (waitOnLink).
@@ -568,7 +561,8 @@ Status DataControl::refreshCursor()
     if (!opened.ok)
         return opened;
     std::unique_ptr<RowCursor> cursor;
-    const Status status = connection->openCursor(recordSource_, &cursor, CursorReading::InPauses);
+    const Status status = query_ ? connection->openCursor(*query_, &cursor, CursorReading::InPauses)
+                                 : connection->openCursor(recordSource_, &cursor);
     if (connection_ != connection)
         return replacedDuringTheCall();
     cursor_ = std::move(cursor);
@@ -600,28 +594,47 @@ Status DataControl::openCursor(std::unique_ptr<RowCursor>* out)
 {
     out->reset();
     const QString source = recordSource_;
-    return onOwnConnection([&](Connection& own) { return own.openCursor(source, out); });
+    const std::optional<TableQuery> query = query_;
+    return onOwnConnection(
+        [&](Connection& own) { return query ? own.openCursor(*query, out) : own.openCursor(source, out); });
 }
 
 Status DataControl::openCursorAt(qint64 first, int count, std::unique_ptr<RowCursor>* out)
 {
     out->reset();
     const QString source = recordSource_;
-    return onOwnConnection([&](Connection& own) { return own.openCursorAt(source, first, count, out); });
+    const std::optional<TableQuery> query = query_;
+    return onOwnConnection([&](Connection& own) {
+        return query ? own.openCursorAt(*query, first, count, out)
+                     : own.openCursorAt(source, first, count, out);
+    });
 }
 
 Status DataControl::countRows(const QString& sql, qint64* count)
 {
-    *count = 0;
+    return countOnOwnConnection(
+        [&](Connection& connection, qint64* counted) { return connection.countRows(sql, counted); }, count);
+}
+
+Status DataControl::countRows(const TableQuery& query, qint64* count)
+{
+    return countOnOwnConnection(
+        [&](Connection& connection, qint64* counted) { return connection.countRows(query, counted); }, count);
+}
+
+Status DataControl::countOnOwnConnection(const std::function<Status(Connection&, qint64*)>& count,
+                                         qint64* out)
+{
+    *out = 0;
     std::shared_ptr<Connection> connection;
     const Status opened = ensureOpen(ResultReading::OnDemand, &connection);
     if (!opened.ok)
         return opened;
     qint64 counted = 0;
-    const Status status = connection->countRows(sql, &counted);
+    const Status status = count(*connection, &counted);
     if (connection_ != connection)
         return replacedDuringTheCall();
-    *count = counted;
+    *out = counted;
     return status;
 }
 

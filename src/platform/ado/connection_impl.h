@@ -68,14 +68,18 @@ struct Connection::Impl {
     QString catalog;
     QString odbcString; // as the link was opened, the driver's own settings included
     std::chrono::milliseconds catalogueLimit = kCatalogueTimeLimit;
-    // An Access file's catalogue, read from the file once it is first asked for, or why it
-    // could not be read (access_catalogue.cpp).
+    // A connection to an Access file has no link: the helper reads the file
+    // (access_catalogue.h), and its catalogue is read when the connection opens.
+    bool accessOpen = false;
     std::shared_ptr<const AccessCatalogue> accessCatalogue;
-    Status accessFailure;
 
-    bool open() const { return link && link->connected && !link->lost; }
+    bool open() const { return accessOpen || (link && link->connected && !link->lost); }
     // Lets go of the link: closed at once, or by the call still using it when it returns.
-    void release() { link.reset(); }
+    void release()
+    {
+        link.reset();
+        accessOpen = false;
+    }
 };
 
 // Runs `work` on the connection's handle while the window's thread goes on handling

@@ -211,13 +211,14 @@ Status RowCursor::fetchAt(qint64 first, int count, QList<QStringList>* rows)
     return status;
 }
 
-Status RowCursor::openPaused(const std::shared_ptr<Link>& link, const QString& sql,
+Status RowCursor::openPaused(const std::shared_ptr<Link>& link, const TableQuery& asked,
                              std::unique_ptr<RowCursor>* out)
 {
     out->reset();
-    const std::optional<RowidQuery> query = rowidQuery(sql);
+    const std::optional<RowidQuery> query = rowidQuery(asked);
     if (!query)
         return {};
+    const QString sql = asked.sql();
     auto paused = std::make_unique<Paused>();
     paused->link = link;
     paused->sql = sql;
@@ -248,13 +249,14 @@ Status RowCursor::openPaused(const std::shared_ptr<Link>& link, const QString& s
     return {};
 }
 
-Status RowCursor::openPausedAt(const std::shared_ptr<Link>& link, const QString& sql, qint64 first, int count,
-                               std::unique_ptr<RowCursor>* out)
+Status RowCursor::openPausedAt(const std::shared_ptr<Link>& link, const TableQuery& asked, qint64 first,
+                               int count, std::unique_ptr<RowCursor>* out)
 {
     out->reset();
-    const std::optional<RowidQuery> query = rowidQuery(sql);
+    const std::optional<RowidQuery> query = rowidQuery(asked);
     if (!query)
         return {};
+    const QString sql = asked.sql();
     QList<Field> fields;
     QList<QStringList> rows;
     const Status read = readBlock(link, query->window(first, count), &fields, count, &rows);

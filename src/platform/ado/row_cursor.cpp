@@ -249,7 +249,7 @@ Status RowCursor::readToEnd(qint64* read)
     return status;
 }
 
-Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* out, CursorReading reading)
+Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* out)
 {
     out->reset();
     if (!impl_->open())
@@ -258,11 +258,6 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
     // (the MDBTools driver cannot sort, filters wrongly and cannot be trusted with a damaged file).
     if (isAccessConnection(*impl_))
         return openAccessCursor(*impl_, sql, out);
-    if (reading == CursorReading::InPauses && impl_->traits.pausesByRowid) {
-        const Status opened = RowCursor::openPaused(impl_->link, sql, out);
-        if (!opened.ok || *out)
-            return opened;
-    }
     // Owned by the call: one that does not stop when asked is left behind with its connection.
     struct Opening {
         std::unique_ptr<RowCursor::State> state;
@@ -319,20 +314,12 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
     return {};
 }
 
-Status Connection::openCursorAt(const QString& sql, qint64 first, int count, std::unique_ptr<RowCursor>* out)
+namespace
 {
-    // Rows read in pauses come in an order of their own: those at a place come in it too.
-    if (impl_->open() && impl_->traits.pausesByRowid) {
-        const Status opened = RowCursor::openPausedAt(impl_->link, sql, first, count, out);
-        if (!opened.ok || *out)
-            return opened;
-    }
-    if (impl_->open() && impl_->traits.limitOffset && first > 0)
-        return openCursor(sql + QStringLiteral(" LIMIT %1 OFFSET %2").arg(count).arg(first), out);
-    // The reader of an Access file passes over the rows before `first` without their values.
-    const Status opened = impl_->open() && isAccessConnection(*impl_)
-                              ? openAccessCursor(*impl_, sql, out, &first)
-                              : openCursor(sql, out);
+
+// The rows before `first` of a cursor just opened, read and dropped.
+Status passOver(const Status& opened, qint64 first, std::unique_ptr<RowCursor>* out)
+{
     for (qint64 skipped = 0; opened.ok && skipped < first && !(*out)->atEnd();) {
         QList<QStringList> dropped;
         const Status read = (*out)->fetch(int(std::min<qint64>(first - skipped, kSourceChunk)), &dropped);
@@ -341,6 +328,55 @@ Status Connection::openCursorAt(const QString& sql, qint64 first, int count, std
         skipped += dropped.size();
     }
     return opened;
+}
+
+} // namespace
+
+Status Connection::openCursorAt(const QString& sql, qint64 first, int count, std::unique_ptr<RowCursor>* out)
+{
+    if (impl_->open() && impl_->traits.limitOffset && first > 0)
+        return openCursor(sql + QStringLiteral(" LIMIT %1 OFFSET %2").arg(count).arg(first), out);
+    return passOver(openCursor(sql, out), first, out);
+}
+
+Status Connection::openCursor(const TableQuery& query, std::unique_ptr<RowCursor>* out, CursorReading reading)
+{
+    out->reset();
+    if (!impl_->open())
+        return Status::failure(QStringLiteral("the connection is not open"));
+    if (isAccessConnection(*impl_))
+        return openAccessCursor(*impl_, query, out);
+    if (reading == CursorReading::InPauses && impl_->traits.pausesByRowid) {
+        const Status opened = RowCursor::openPaused(impl_->link, query, out);
+        if (!opened.ok || *out)
+            return opened;
+    }
+    return openCursor(query.sql(), out);
+}
+
+Status Connection::openCursorAt(const TableQuery& query, qint64 first, int count,
+                                std::unique_ptr<RowCursor>* out)
+{
+    // Rows read in pauses come in an order of their own: those at a place come in it too.
+    if (impl_->open() && impl_->traits.pausesByRowid) {
+        const Status opened = RowCursor::openPausedAt(impl_->link, query, first, count, out);
+        if (!opened.ok || *out)
+            return opened;
+    }
+    // The reader of an Access file passes over the rows before `first` without their values.
+    if (impl_->open() && isAccessConnection(*impl_)) {
+        const Status opened = openAccessCursor(*impl_, query, out, &first);
+        return passOver(opened, first, out);
+    }
+    return openCursorAt(query.sql(), first, count, out);
+}
+
+Status Connection::countRows(const TableQuery& query, qint64* count)
+{
+    *count = 0;
+    if (isAccessConnection(*impl_))
+        return countAccessRows(*impl_, query, count);
+    return countRows(query.sql(), count);
 }
 
 Status Connection::countRows(const QString& sql, qint64* count)

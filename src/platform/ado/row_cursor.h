@@ -83,14 +83,14 @@ private:
 
     struct Derived;
     Status fetchDerived(int count, QList<QStringList>* rows);
-    // Read in pauses (paused_cursor.cpp): a cursor over `sql` on `link`, or none, with no
-    // failure, when `sql` is of no form read so; then `sql` at a place, from the row `first`
-    // on, in the order the cursor reads.
+    // Read in pauses (paused_cursor.cpp): a cursor over `query` on `link`, or none, with no
+    // failure, when the query is of no form read so; then the query at a place, from the row
+    // `first` on, in the order the cursor reads.
     struct Paused;
-    static Status openPaused(const std::shared_ptr<Link>& link, const QString& sql,
+    static Status openPaused(const std::shared_ptr<Link>& link, const TableQuery& query,
                              std::unique_ptr<RowCursor>* out);
-    static Status openPausedAt(const std::shared_ptr<Link>& link, const QString& sql, qint64 first, int count,
-                               std::unique_ptr<RowCursor>* out);
+    static Status openPausedAt(const std::shared_ptr<Link>& link, const TableQuery& query, qint64 first,
+                               int count, std::unique_ptr<RowCursor>* out);
     Status fetchPaused(int count, QList<QStringList>* rows);
 
     std::unique_ptr<State> state_;

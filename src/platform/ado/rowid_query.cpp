@@ -6,46 +6,6 @@ namespace platform::ado
 namespace
 {
 
-const QString kSelectAll = QStringLiteral("SELECT * from ");
-
-// The length of the table name at the start of `text`: its parts, bare or quoted (the
-// quote doubled inside), joined by dots; 0 when there is none.
-qsizetype tableNameLength(const QString& text)
-{
-    qsizetype at = 0;
-    while (at < text.size()) {
-        const QChar open = text[at];
-        const QChar close = open == QLatin1Char('[') ? QLatin1Char(']') : open;
-        if (open == QLatin1Char('"') || open == QLatin1Char('`') || open == QLatin1Char('[')) {
-            qsizetype end = at + 1;
-            for (;;) {
-                end = text.indexOf(close, end);
-                if (end < 0)
-                    return 0;
-                if (close != QLatin1Char(']') && end + 1 < text.size() && text[end + 1] == close) {
-                    end += 2;
-                    continue;
-                }
-                break;
-            }
-            at = end + 1;
-        } else {
-            const qsizetype start = at;
-            while (at < text.size() && !text[at].isSpace() && text[at] != QLatin1Char('.') &&
-                   text[at] != QLatin1Char('"') && text[at] != QLatin1Char('`') &&
-                   text[at] != QLatin1Char('['))
-                ++at;
-            if (at == start)
-                return 0;
-        }
-        if (at < text.size() && text[at] == QLatin1Char('.'))
-            ++at;
-        else
-            break;
-    }
-    return at;
-}
-
 QString whereClause(const QString& condition, const QString& more)
 {
     QStringList terms;
@@ -107,26 +67,12 @@ QString RowidQuery::rowsOf(const std::vector<qint64>& rowids) const
            QLatin1Char(')');
 }
 
-std::optional<RowidQuery> rowidQuery(const QString& sql)
+std::optional<RowidQuery> rowidQuery(const TableQuery& query)
 {
-    if (!sql.startsWith(kSelectAll))
+    // Rows read by rowid are read whole: a query of some columns is read as it is.
+    if (!query.columns.isEmpty() || query.table.inSql.isEmpty())
         return std::nullopt;
-    const QString rest = sql.mid(kSelectAll.size());
-    const qsizetype length = tableNameLength(rest);
-    if (length == 0)
-        return std::nullopt;
-    RowidQuery query;
-    query.table = rest.left(length);
-    const QString tail = rest.mid(length);
-    static const QString where = QStringLiteral(" where ");
-    static const QString orderBy = QStringLiteral(" order by ");
-    if (tail.startsWith(where) && tail.size() > where.size())
-        query.condition = tail.mid(where.size());
-    else if (tail.startsWith(orderBy) && tail.size() > orderBy.size())
-        query.order = tail.mid(orderBy.size());
-    else if (!tail.isEmpty())
-        return std::nullopt;
-    return query;
+    return RowidQuery{query.table.inSql, query.condition(), query.ordering()};
 }
 
 } // namespace platform::ado

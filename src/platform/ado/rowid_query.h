@@ -5,6 +5,8 @@
 // takes its rowids from the query's list of them, read once: no block reads the rows
 // before it again, and none takes its rows from a place in the table as it is now.
 
+#include "platform/ado/table_query.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -15,7 +17,7 @@ namespace platform::ado
 struct RowidQuery {
     QString table;     // as the query writes it
     QString condition; // after " where ", empty when none
-    QString order;     // after " order by ", empty when none
+    QString order;     // after " order by ", empty when none (TableQuery::ordering)
 
     // The query's columns, after the rowid, without a row (nor the work of any).
     QString describing() const;
@@ -32,8 +34,8 @@ struct RowidQuery {
     QString rowsOf(const std::vector<qint64>& rowids) const;
 };
 
-// The parts of `sql` when it has a form of the browser's ("SELECT * from <table>", with one
-// " where <condition>" or one " order by <column> asc|desc"); nothing for any other.
-std::optional<RowidQuery> rowidQuery(const QString& sql);
+// The parts of the browser's query, as its SQL writes them; nothing for a query of some
+// columns only.
+std::optional<RowidQuery> rowidQuery(const TableQuery& query);
 
 } // namespace platform::ado

@@ -411,16 +411,14 @@ Status openSchemaRowset(Connection::Impl& connection, int kind, const QList<QVar
                         Recordset* out, CatalogueCache* cache)
 {
     // The MDBTools driver knows no keys and crashes on indexes: an Access file's catalogue
-    // comes from the file. Its table list comes from the driver when the file cannot be read.
+    // comes from the file.
     if (isAccessConnection(connection)) {
         std::shared_ptr<const AccessCatalogue> catalogue;
         const Status read = accessCatalogueOf(connection, &catalogue);
-        if (read.ok) {
-            AccessRows rows(catalogue);
-            return rowsetOf(rows, connection.traits, kind, restrictions, out);
-        }
-        if (kind != adSchemaTables)
+        if (!read.ok)
             return read;
+        AccessRows rows(catalogue);
+        return rowsetOf(rows, connection.traits, kind, restrictions, out);
     }
     if (cache)
         return rowsetOf(cache->impl().over(connection), connection.traits, kind, restrictions, out);

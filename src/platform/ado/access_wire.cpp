@@ -1,4 +1,4 @@
-#include "platform/ado/access_row_wire.h"
+#include "platform/ado/access_wire.h"
 
 #include <QDataStream>
 #include <QtEndian>
@@ -7,13 +7,63 @@
 namespace platform::ado
 {
 
+namespace
+{
+constexpr quint32 kRequestMagic = 0x51415231; // "QAR1"
+constexpr auto kStreamVersion = QDataStream::Qt_6_0;
+} // namespace
+
+// Static, yet in the types' own namespace, where QList's operators find them.
+
+static QDataStream& operator<<(QDataStream& s, const Field& f)
+{
+    return s << f.name << qint32(f.type);
+}
+static QDataStream& operator>>(QDataStream& s, Field& f)
+{
+    qint32 type = 0;
+    s >> f.name >> type;
+    f.type = type;
+    return s;
+}
+static QDataStream& operator<<(QDataStream& s, const AccessIndex& i)
+{
+    return s << i.name << i.primary << i.unique << i.unreadable << i.columns;
+}
+static QDataStream& operator>>(QDataStream& s, AccessIndex& i)
+{
+    return s >> i.name >> i.primary >> i.unique >> i.unreadable >> i.columns;
+}
+static QDataStream& operator<<(QDataStream& s, const AccessTable& t)
+{
+    return s << t.name << t.system << t.columns << t.indexes;
+}
+static QDataStream& operator>>(QDataStream& s, AccessTable& t)
+{
+    return s >> t.name >> t.system >> t.columns >> t.indexes;
+}
+static QDataStream& operator<<(QDataStream& s, const AccessRelation& r)
+{
+    return s << r.name << r.parent << r.child << r.parentColumns << r.childColumns << qint32(r.updateRule)
+             << qint32(r.deleteRule);
+}
+static QDataStream& operator>>(QDataStream& s, AccessRelation& r)
+{
+    qint32 update = 0, remove = 0;
+    s >> r.name >> r.parent >> r.child >> r.parentColumns >> r.childColumns >> update >> remove;
+    r.updateRule = update;
+    r.deleteRule = remove;
+    return s;
+}
+
 QByteArray requestMessage(const RowStreamRequest& request)
 {
     QByteArray message;
     QDataStream s(&message, QIODevice::WriteOnly);
-    s << request.path << request.table << request.countOnly << qint32(request.sortColumn)
-      << qint32(request.sortType) << request.descending << qint64(request.first)
-      << quint32(request.conditions.size());
+    s.setVersion(kStreamVersion);
+    s << kRequestMagic << kAccessWireVersion << request.path << request.table << request.countOnly
+      << qint32(request.sortColumn) << qint32(request.sortType) << request.descending << qint64(request.first)
+      << request.statement << request.columnsOnly << quint32(request.conditions.size());
     for (const AccessCondition& c : request.conditions)
         s << qint32(c.column) << qint32(c.type) << qint32(c.comparison) << qint32(c.literalKind) << c.literal;
     return message;
@@ -22,12 +72,17 @@ QByteArray requestMessage(const RowStreamRequest& request)
 bool fromRequestMessage(const QByteArray& message, RowStreamRequest* out)
 {
     QDataStream s(message);
+    s.setVersion(kStreamVersion);
+    quint32 magic = 0, version = 0;
+    s >> magic >> version;
+    if (magic != kRequestMagic || version != kAccessWireVersion)
+        return false;
     RowStreamRequest request;
     qint32 column = -1, type = adEmpty;
     qint64 first = 0;
     quint32 conditions = 0;
     s >> request.path >> request.table >> request.countOnly >> column >> type >> request.descending >>
-        first >> conditions;
+        first >> request.statement >> request.columnsOnly >> conditions;
     for (quint32 i = 0; i < conditions && s.status() == QDataStream::Ok; ++i) {
         qint32 at = -1, columnType = adEmpty, comparison = 0, kind = 0;
         AccessCondition c;
@@ -64,8 +119,8 @@ QByteArray rowFrame(RowFrame kind, const QByteArray& payload)
 std::optional<std::pair<RowFrame, quint32>> rowFrameHead(const char* head)
 {
     const auto kind = RowFrame(head[0]);
-    if (kind != RowFrame::Header && kind != RowFrame::Rows && kind != RowFrame::Progress &&
-        kind != RowFrame::End && kind != RowFrame::Failure)
+    if (kind != RowFrame::Catalogue && kind != RowFrame::Header && kind != RowFrame::Rows &&
+        kind != RowFrame::Progress && kind != RowFrame::End && kind != RowFrame::Failure)
         return std::nullopt;
     const quint32 length = qFromLittleEndian<quint32>(head + 1);
     if (length > kLargestRowFrame)
@@ -77,30 +132,43 @@ QByteArray headerPayload(const RowStreamHeader& header)
 {
     QByteArray payload;
     QDataStream s(&payload, QIODevice::WriteOnly);
-    s << quint64(header.storedRows) << quint32(header.fields.size());
-    for (const Field& f : header.fields)
-        s << f.name << qint32(f.type);
+    s.setVersion(kStreamVersion);
+    s << quint64(header.storedRows) << header.fields;
     return payload;
 }
 
 bool fromHeaderPayload(const QByteArray& payload, RowStreamHeader* out)
 {
     QDataStream s(payload);
+    s.setVersion(kStreamVersion);
     quint64 stored = 0;
-    quint32 count = 0;
-    s >> stored >> count;
     RowStreamHeader header;
+    s >> stored >> header.fields;
     header.storedRows = stored;
-    for (quint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
-        Field f;
-        qint32 type = 0;
-        s >> f.name >> type;
-        f.type = type;
-        header.fields.append(f);
-    }
     if (s.status() != QDataStream::Ok || !s.atEnd())
         return false;
     *out = std::move(header);
+    return true;
+}
+
+QByteArray cataloguePayload(const AccessCatalogue& catalogue)
+{
+    QByteArray payload;
+    QDataStream s(&payload, QIODevice::WriteOnly);
+    s.setVersion(kStreamVersion);
+    s << catalogue.tables << catalogue.relations;
+    return payload;
+}
+
+bool fromCataloguePayload(const QByteArray& payload, AccessCatalogue* out)
+{
+    QDataStream s(payload);
+    s.setVersion(kStreamVersion);
+    AccessCatalogue read;
+    s >> read.tables >> read.relations;
+    if (s.status() != QDataStream::Ok || !s.atEnd())
+        return false;
+    *out = std::move(read);
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/ado/access_stored_values.h"
+#include "access_reader/access_stored_values.h"
 
 #include <QDate>
 #include <cmath>

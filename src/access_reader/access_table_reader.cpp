@@ -1,8 +1,8 @@
-#include "platform/ado/access_table_reader.h"
+#include "access_reader/access_table_reader.h"
+#include "access_reader/access_catalogue_reader.h"
+#include "access_reader/access_stored_values.h"
 #include "platform/ado/access_queries.h"
-#include "platform/ado/access_row_wire.h"
-#include "platform/ado/access_stored_values.h"
-#include "platform/ado/odbc_support.h"
+#include "platform/ado/access_wire.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,39 +41,6 @@ bool writeAll(int fd, const QByteArray& bytes)
         written += n;
     }
     return true;
-}
-
-// The SQL type the MDBTools driver describes a column with, so that the grid's columns keep
-// the type codes they had when the driver read the rows.
-SQLSMALLINT driverTypeOf(const MdbColumn& column)
-{
-    switch (column.col_type) {
-    case MDB_BOOL:
-        return SQL_BIT;
-    case MDB_BYTE:
-        return SQL_TINYINT;
-    case MDB_INT:
-        return SQL_SMALLINT;
-    case MDB_LONGINT:
-        return SQL_INTEGER;
-    case MDB_MONEY:
-        return SQL_DECIMAL;
-    case MDB_FLOAT:
-        return SQL_FLOAT;
-    case MDB_DOUBLE:
-        return SQL_DOUBLE;
-    case MDB_DATETIME:
-        return mdb_col_is_shortdate(&column) ? SQL_TYPE_DATE : SQL_TYPE_TIMESTAMP;
-    case MDB_NUMERIC:
-        return SQL_NUMERIC;
-    case MDB_MEMO:
-    case MDB_REPID: // as the driver describes it
-        return SQL_LONGVARCHAR;
-    case MDB_OLE:
-        return SQL_LONGVARBINARY;
-    default:
-        return SQL_VARCHAR;
-    }
 }
 
 struct Reader {
@@ -306,7 +273,7 @@ Status streamAccessTable(const RowStreamRequest& request, int out)
     for (guint i = 0; i < r.table->num_cols; ++i) {
         auto* column = static_cast<MdbColumn*>(g_ptr_array_index(r.table->columns, i));
         r.columns.push_back(column);
-        header.fields.append({QString::fromUtf8(column->name), odbc::adoTypeOf(driverTypeOf(*column))});
+        header.fields.append({QString::fromUtf8(column->name), accessColumnType(*column)});
     }
     r.bindOleColumns();
     if (request.sortColumn >= int(r.columns.size()))
@@ -410,6 +377,11 @@ Status streamAccessTable(const RowStreamRequest& request, int out)
         return stopped;
     send(RowFrame::End, {});
     return {};
+}
+
+bool writeRowFrame(int out, RowFrame kind, const QByteArray& payload)
+{
+    return writeAll(out, rowFrame(kind, payload));
 }
 
 } // namespace platform::ado

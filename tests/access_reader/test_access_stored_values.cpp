@@ -1,7 +1,7 @@
 // The values the browser takes from an Access file where the driver's text is wrong: dates
 // as Jet stores them and Text values as Jet 4 and later store them.
 
-#include "platform/ado/access_stored_values.h"
+#include "access_reader/access_stored_values.h"
 
 #include <QTest>
 

@@ -1,0 +1,36 @@
+# quillmere_refuse_links(target name...): stops the configure when `target` links, itself or
+# through any library it links, a library whose file or target name is one of `name`
+# ("mdb" refuses libmdb.so, -lmdb, PkgConfig::MDB and libmdbsql alike). Run once every link
+# of the build is set.
+function(quillmere_refuse_links target)
+    set(pending ${target})
+    set(seen "")
+    while(pending)
+        list(POP_FRONT pending item)
+        # A link only for the link step still links.
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+        if(item IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${item})
+        string(TOLOWER "${item}" lower)
+        foreach(name IN LISTS ARGN)
+            if(lower MATCHES "(^|[/:]|-l)(lib)?${name}([.]|sql|$)")
+                message(FATAL_ERROR "${target} links ${item}: the program must not link ${name}; "
+                    "only the reader of Access files (src/access_reader) does")
+            endif()
+        endforeach()
+        if(TARGET ${item})
+            get_target_property(aliased ${item} ALIASED_TARGET)
+            if(aliased)
+                list(APPEND pending ${aliased})
+            endif()
+            foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES LINK_OPTIONS INTERFACE_LINK_OPTIONS)
+                get_target_property(links ${item} ${property})
+                if(links)
+                    list(APPEND pending ${links})
+                endif()
+            endforeach()
+        endif()
+    endwhile()
+endfunction()
