@@ -15,6 +15,7 @@
 #include "platform/folders.h"
 
 #include <QPointer>
+#include <QSet>
 
 namespace generation_ui
 {
@@ -74,8 +75,13 @@ void runSolution(RunWindow& window, RunCatalogueScope& catalogue, const RunSnaps
 
     // The pages read no chosen tables: a solution makes one page per table.
     in.pn = project + QStringLiteral("User_Interface/");
-    // The pages name each table as the data layer did: from the same tables.
-    in.tables += in.tdn1;
+    // The pages name each table as the data layer did: from the same tables, whose names the
+    // runs share (each chosen one is among the connection's already, or joins them once).
+    const QSet<QString> listed(in.tables.cbegin(), in.tables.cend());
+    for (const QString& table : std::as_const(in.tdn1)) {
+        if (!listed.contains(table))
+            in.tables.append(table);
+    }
     in.tdn1.clear();
     window.showPagesFolder(in.pn);
     {

@@ -74,6 +74,7 @@ WindowRun::WindowRun(RunWindow& window, generators::RunInputs in, RunCatalogueSc
 {
     ctx.output = &scope.cache().output;
     ctx.placesOutput = scope.runsPlaceOutput();
+    ctx.shareNames(scope.names());
 }
 
 } // namespace generation_ui

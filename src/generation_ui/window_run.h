@@ -17,8 +17,9 @@ namespace generation_ui
 
 class SessionConnection;
 
-// What a run has read of the catalogue, kept while the scope lives so that each part is
-// read once; a solution run holds one across the runs it makes and hands it to each.
+// What a run has read of the catalogue, and the names it gave, kept while the scope lives so
+// that each part is read and each name decided once; a solution run holds one across the
+// runs it makes and hands it to each.
 class RunCatalogueScope
 {
 public:
@@ -33,10 +34,13 @@ public:
     generators::RunCatalogueCache& cache() const { return *cache_; }
     bool runsPlaceOutput() const { return runsPlaceOutput_; }
     bool connectionLost() const { return cache_->connectionFault.has_value(); }
+    // The naming decisions of the runs in the scope, which name the same tables.
+    const std::shared_ptr<generators::RunNames>& names() const { return names_; }
 
 private:
     SessionConnection& connection_;
     std::unique_ptr<generators::RunCatalogueCache> cache_;
+    std::shared_ptr<generators::RunNames> names_ = std::make_shared<generators::RunNames>();
     bool runsPlaceOutput_;
 };
 

@@ -47,14 +47,22 @@ namespace
 
 // Each row of a table's whole column list gets the column's member name where it is not
 // the column's identifier: a column told apart from another (see member_names.h).
-RowSet withColumnMembers(RowSet rows, const QList<platform::ado::Field>& fields, const QStringList& fixed)
+RowSet withColumnMembers(RowSet rows, const ColumnMembers& members)
 {
-    const QStringList members = columnMembers(fields, fixed);
-    for (qsizetype k = 0; k < fields.size(); ++k) {
-        if (members.at(k) != vbIdentifier(fields.at(k).name))
-            rows[k].append({QStringLiteral("column#"), members.at(k)});
+    for (qsizetype k = 0; k < rows.size() && k < members.members.size(); ++k) {
+        if (members.apartAt.at(k))
+            rows[k].append({QStringLiteral("column#"), members.members.at(k)});
     }
     return rows;
+}
+
+QList<platform::ado::Field> fieldsNamed(const QStringList& names)
+{
+    QList<platform::ado::Field> fields;
+    fields.reserve(names.size());
+    for (const QString& name : names)
+        fields.append({name});
+    return fields;
 }
 
 } // namespace
@@ -62,18 +70,27 @@ RowSet withColumnMembers(RowSet rows, const QList<platform::ado::Field>& fields,
 RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType),
                  const QStringList& fixed)
 {
+    return fieldRows(fields, typeWord, columnMembersOf(fields, fixed));
+}
+
+RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType),
+                 const ColumnMembers& members)
+{
     RowSet rows;
+    rows.reserve(fields.size());
     for (const platform::ado::Field& field : fields)
         rows.append({{QStringLiteral("column"), field.name}, {QStringLiteral("type"), typeWord(field.type)}});
-    return withColumnMembers(rows, fields, fixed);
+    return withColumnMembers(std::move(rows), members);
 }
 
 RowSet columnNameRows(const QStringList& names, const QStringList& fixed)
 {
-    QList<platform::ado::Field> fields;
-    for (const QString& name : names)
-        fields.append({name});
-    return withColumnMembers(rowsOf(QStringLiteral("column"), names), fields, fixed);
+    return columnNameRows(names, columnMembersOf(fieldsNamed(names), fixed));
+}
+
+RowSet columnNameRows(const QStringList& names, const ColumnMembers& members)
+{
+    return withColumnMembers(rowsOf(QStringLiteral("column"), names), members);
 }
 
 RowSet withListComma(RowSet rows)
@@ -279,49 +296,66 @@ private:
         case NameForm::text:
             return value;
         case NameForm::sql: {
-            const QString name = forms_.sql ? forms_.sql->name(value) : value;
+            const QString name = !forms_.sql    ? value
+                                 : forms_.names ? forms_.names->sql(*forms_.sql, value)
+                                                : forms_.sql->name(value);
             const bool vb =
                 forms_.identifiers == IdentifierRule::vbNet || forms_.identifiers == IdentifierRule::vb6;
             return vb && bracket.inVbString ? inVbString(name) : name;
         }
-        case NameForm::vbIdentifier:
-            return vbIdentifier(tableApart(bracket, value).value_or(value));
-        case NameForm::oracle:
-            return forms_.identifiers == IdentifierRule::asWritten
-                       ? value
-                       : letterFirstIdentifier(tableApart(bracket, value).value_or(value));
+        case NameForm::vbIdentifier: {
+            const QString* apart = tableApart(bracket, value);
+            return vbOf(apart ? *apart : value);
+        }
+        case NameForm::oracle: {
+            if (forms_.identifiers == IdentifierRule::asWritten)
+                return value;
+            const QString* apart = tableApart(bracket, value);
+            return letterFirstOf(apart ? *apart : value);
+        }
         case NameForm::identifier:
             break;
         }
         if (!bracket.namePlaceholder || forms_.identifiers == IdentifierRule::asWritten)
             return value;
         const QString* member = valueIn(bracket.memberKey, scopes);
-        const std::optional<QString> apart = member ? std::nullopt : tableApart(bracket, value);
-        if (apart)
-            member = &*apart;
-        else if (!member && forms_.columns && bracket.name == u"column") {
+        if (!member)
+            member = tableApart(bracket, value);
+        if (!member && forms_.columns && bracket.name == u"column") {
             const auto found = forms_.columns->constFind(value);
             if (found != forms_.columns->cend())
                 member = &*found;
         }
         if (forms_.identifiers == IdentifierRule::vb6 || forms_.identifiers == IdentifierRule::oracle)
-            return letterFirstIdentifier(member ? *member : value);
-        const QString identifier = member ? *member : vbIdentifier(value);
-        if (forms_.identifiers == IdentifierRule::vbNet && bracket.vbToken && isVbKeyword(identifier))
+            return letterFirstOf(member ? *member : value);
+        const QString identifier = member ? *member : vbOf(value);
+        if (forms_.identifiers == IdentifierRule::vbNet && bracket.vbToken &&
+            (member ? isVbKeyword(*member) : keywordOf(value)))
             return QLatin1Char('[') + identifier + QLatin1Char(']');
         return identifier;
     }
 
     // The identifier of a table told apart from another of the run (see table_names.h);
     // none for any other value.
-    std::optional<QString> tableApart(const Bracket& bracket, const QString& value) const
+    const QString* tableApart(const Bracket& bracket, const QString& value) const
     {
         if (!bracket.tableName || !forms_.tables)
-            return std::nullopt;
-        QString identifier = forms_.tables->of(value);
-        if (identifier == vbIdentifier(value))
-            return std::nullopt;
-        return identifier;
+            return nullptr;
+        return forms_.tables->apart(value);
+    }
+
+    // A name's forms, looked up in the run's names where the lines have them.
+    QString vbOf(const QString& name) const
+    {
+        return forms_.names ? forms_.names->identifiers(name).vb : vbIdentifier(name);
+    }
+    QString letterFirstOf(const QString& name) const
+    {
+        return forms_.names ? forms_.names->identifiers(name).letterFirst : letterFirstIdentifier(name);
+    }
+    bool keywordOf(const QString& name) const
+    {
+        return forms_.names ? forms_.names->identifiers(name).vbKeyword : isVbKeyword(vbIdentifier(name));
     }
 
     const RowSet* rowSet(QStringView tag)
@@ -352,7 +386,8 @@ private:
 
 NameForms formsOf(NameSyntax syntax)
 {
-    return {syntax == NameSyntax::vbNet ? IdentifierRule::vbNet : IdentifierRule::asWritten, nullptr};
+    return {syntax == NameSyntax::vbNet ? IdentifierRule::vbNet : IdentifierRule::asWritten, nullptr, nullptr,
+            nullptr, nullptr};
 }
 
 } // namespace
@@ -393,7 +428,8 @@ QStringList expandLineTable(const LineTable& table, const Placeholders& values, 
 
 NameForms nameFormsOf(ModuleFile& file)
 {
-    return {file.identifierRule(), &file.sqlNames(), &file.tableIdentifiers(), &file.columnMembers()};
+    return {file.identifierRule(), &file.sqlNames(), &file.tableIdentifiers(), &file.columnMembers(),
+            &file.names()};
 }
 
 void writeLineTable(ModuleFile& file, const LineTable& table, const Placeholders& values, const RowSets& rows)

@@ -18,6 +18,7 @@
 
 #include "generators/common/member_names.h"
 #include "generators/common/module_file.h"
+#include "generators/common/run_names.h"
 #include "generators/common/sql_names.h"
 #include "generators/common/table_names.h"
 #include "generators/common/template.h"
@@ -72,8 +73,13 @@ RowSet rowsOf(const QString& key, const QStringList& names);
 RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType),
                  const QStringList& fixed = fixedMembers());
 
+// The same, the members as `members` names them (see run_names.h).
+RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType),
+                 const ColumnMembers& members);
+
 // One row per column of a table's whole column list, <column> its name.
 RowSet columnNameRows(const QStringList& names, const QStringList& fixed = fixedMembers());
+RowSet columnNameRows(const QStringList& names, const ColumnMembers& members);
 
 // The same rows, each with <comma> the list comma of its place (see listComma).
 RowSet withListComma(RowSet rows);
@@ -101,6 +107,8 @@ struct NameForms {
     // The member names of the columns of a file's one table, where told apart, for a
     // <column> whose row gives none.
     const QHash<QString, QString>* columns = nullptr;
+    // The run's naming decisions, where each name's forms are looked up; none: derived.
+    RunNames* names = nullptr;
 };
 
 // Hands every written line to `emitLine` in order and every error to `reportError`.

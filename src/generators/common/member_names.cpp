@@ -67,13 +67,23 @@ QStringList columnMembers(const QList<platform::ado::Field>& columns, const QStr
 
 QHash<QString, QString> toldApartColumns(const QList<platform::ado::Field>& columns, const QStringList& fixed)
 {
-    const QStringList members = columnMembers(columns, fixed);
-    QHash<QString, QString> apart;
+    return columnMembersOf(columns, fixed).apart;
+}
+
+ColumnMembers columnMembersOf(const QList<platform::ado::Field>& columns, const QStringList& fixed)
+{
+    ColumnMembers members{fixed, {}, columnMembers(columns, fixed), {}, {}};
+    members.names.reserve(columns.size());
+    members.apartAt.reserve(columns.size());
     for (qsizetype k = 0; k < columns.size(); ++k) {
-        if (members.at(k) != vbIdentifier(columns.at(k).name))
-            apart.insert(columns.at(k).name, members.at(k));
+        const QString& name = columns.at(k).name;
+        const QString& member = members.members.at(k);
+        members.names.append(name);
+        members.apartAt.append(member != vbIdentifier(name));
+        if (members.apartAt.last())
+            members.apart.insert(name, member);
     }
-    return apart;
+    return members;
 }
 
 } // namespace generators

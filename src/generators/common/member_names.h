@@ -47,4 +47,15 @@ QStringList columnMembers(const QList<platform::ado::Field>& columns,
 QHash<QString, QString> toldApartColumns(const QList<platform::ado::Field>& columns,
                                          const QStringList& fixed = fixedMembers());
 
+// The member names of one table's columns in one kind of class, decided together.
+struct ColumnMembers {
+    QStringList fixed;             // the class's own members the columns are named apart from
+    QStringList names;             // the columns' names, in their order
+    QStringList members;           // each column's member (columnMembers), in the same order
+    QList<bool> apartAt;           // whether each column's member is not its identifier
+    QHash<QString, QString> apart; // name -> member of those (toldApartColumns)
+};
+ColumnMembers columnMembersOf(const QList<platform::ado::Field>& columns,
+                              const QStringList& fixed = fixedMembers());
+
 } // namespace generators

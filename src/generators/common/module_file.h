@@ -36,6 +36,8 @@ public:
     IdentifierRule identifierRule() const;
     const SqlNames& sqlNames() const { return ctx_.sqlNames(); }
     const TableIdentifiers& tableIdentifiers() const { return ctx_.tableIdentifiers(); }
+    // The run's naming decisions (see run_names.h).
+    RunNames& names() const { return ctx_.names(); }
     // The member names of the columns of the file's one table that are told apart (see
     // toldApartColumns): a <column> its lines name without a member of its own takes it.
     void setColumnMembers(QHash<QString, QString> members) { columnMembers_ = std::move(members); }

@@ -5,13 +5,14 @@
 #include "generators/common/catalogue.h"
 #include "generators/common/host.h"
 #include "generators/common/run_inputs.h"
-#include "generators/common/table_names.h"
+#include "generators/common/run_names.h"
 #include "platform/staged_files.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace generators
@@ -71,6 +72,17 @@ struct RunContext {
 
     // The chosen tables the run writes: those of tdn1 up to nbmax, in list order.
     QStringList chosenTables() const { return in.tdn1.mid(0, qMax(nbmax + 1, 0)); }
+    // Whether `table` is one of them.
+    bool isChosen(const QString& table)
+    {
+        if (chosenUpTo_ != nbmax || chosenCount_ != in.tdn1.size()) {
+            const QStringList chosen = chosenTables();
+            chosen_ = QSet<QString>(chosen.cbegin(), chosen.cend());
+            chosenUpTo_ = nbmax;
+            chosenCount_ = in.tdn1.size();
+        }
+        return chosen_.contains(table);
+    }
 
     // The solution dialog pt(5) is shown: asked when it matters, not only at the start.
     bool solutionVisible() const { return host.solutionDialogShown().value_or(in.solutionVisible); }
@@ -124,21 +136,38 @@ struct RunContext {
     }
     std::optional<SqlNames> sqlNames_;
 
+    // Every naming decision of the run (see run_names.h): the run's own, or the one the runs
+    // of an action share (shareNames).
+    RunNames& names()
+    {
+        if (!names_)
+            names_ = std::make_shared<RunNames>();
+        return *names_;
+    }
+    // The run names its tables with `names`, the value of the other runs of its action.
+    void shareNames(std::shared_ptr<RunNames> names) { names_ = std::move(names); }
+
     // The identifier of each table in the code (see table_names.h): of every table the
     // connection lists and every chosen one, so that each run names a table alike.
     const TableIdentifiers& tableIdentifiers()
     {
-        if (!tableIdentifiers_)
-            tableIdentifiers_ = TableIdentifiers(in.tables + in.tdn1);
-        return *tableIdentifiers_;
+        RunNames& run = names();
+        if (!run.tablesDecided())
+            run.decideTables(in.tables + in.tdn1);
+        return run.tables();
     }
-    std::optional<TableIdentifiers> tableIdentifiers_;
 
     // Where the run writes its files: beside their final names, put in place when the run
     // ends (by the run that owns them, placesOutput). Without it, files are written where
     // they go.
     platform::StagedFiles* output = nullptr;
     bool placesOutput = false;
+
+private:
+    std::shared_ptr<RunNames> names_;
+    QSet<QString> chosen_; // chosenTables(), as they were for these two
+    int chosenUpTo_ = -2;
+    qsizetype chosenCount_ = -1;
 };
 
 // The pass over the chosen tables that every module writer of a run makes: each item of

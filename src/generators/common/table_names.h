@@ -26,12 +26,19 @@ public:
     // The table whose identifier `table`'s would have been, where `table` was told apart
     // from it; empty when it was not.
     QString toldApartFrom(const QString& table) const;
+    // The identifier of `table` where it was told apart from another's, else none: for a
+    // writer that writes the identifier of every other table as its name gives it.
+    const QString* apart(const QString& table) const;
     // Every table's identifier, for names that must differ from each (join classes).
     QStringList all() const;
+    // The table identifier that is `identifier` without regard to case; empty when none is.
+    QString holding(const QString& identifier) const;
 
 private:
     QHash<QString, QString> identifiers_;
     QHash<QString, QString> apartFrom_;
+    QHash<QString, QString> apart_;    // the tables told apart -> their identifiers
+    QHash<QString, QString> byFolded_; // each identifier, case folded -> itself
 };
 
 } // namespace generators

@@ -18,9 +18,15 @@ QString readValue(int adoType, const QString& field)
 
 RowSet readRows(const QList<platform::ado::Field>& fields, const QString& prefix, const QStringList& fixed)
 {
+    return readRows(fields, prefix, columnMembersOf(fields, fixed));
+}
+
+RowSet readRows(const QList<platform::ado::Field>& fields, const QString& prefix,
+                const ColumnMembers& members)
+{
     // The rows name each column's member as every writer does.
     RowSet rows = fieldRows(
-        fields, [](int) { return QString(); }, fixed);
+        fields, [](int) { return QString(); }, members);
     for (qsizetype k = 0; k < fields.size(); ++k) {
         const platform::ado::Field& field = fields.at(k);
         rows[k].append({QStringLiteral("read"),

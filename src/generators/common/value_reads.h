@@ -15,5 +15,8 @@ QString readValue(int adoType, const QString& field);
 // their members told apart from each other and from `fixed`.
 RowSet readRows(const QList<platform::ado::Field>& fields, const QString& prefix = QString(),
                 const QStringList& fixed = fixedMembers());
+// The same, the members as the run names them (see run_names.h).
+RowSet readRows(const QList<platform::ado::Field>& fields, const QString& prefix,
+                const ColumnMembers& members);
 
 } // namespace generators

@@ -74,7 +74,8 @@ void writeDataClassProperties(ModuleFile& file, const QString& table,
     writeLineTable(file, kRegionStart);
     if (storedProcedures)
         writeLineTable(file, kRowidProperty, {});
-    for (const Placeholders& column : columnRows(columns, fixedMembers(storedProcedures)))
+    for (const Placeholders& column :
+         columnRows(columns, file.names().columns(table, columns, fixedMembers(storedProcedures))))
         writeLineTable(file, kColumnProperty, column);
     writeLineTable(file, kWhereClauseProperty, {});
     writeLineTable(file, kOrderClauseProperty, {});

@@ -85,7 +85,7 @@ RowSet keyRows(const FkWorkList& rows, const KeyRelation& key, const QHash<QStri
 void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const QString& table,
                              const KeyRelations& relations, const ColumnMembersOf& membersOf)
 {
-    const QHash<QString, QString> own = membersOf(table);
+    const QHash<QString, QString>& own = membersOf(table);
     for (const KeyRelation& parent : relations.parents)
         writeLineTable(file, kParentProperty,
                        {{QStringLiteral("parent"), parent.other}, {QStringLiteral("member"), parent.member}},
@@ -96,9 +96,10 @@ void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const QSt
                        {{QStringLiteral("key"), keyRows(rows, child, own, membersOf(child.other))}});
 }
 
-void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns, const QStringList& fixed)
+void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns,
+                       const ColumnMembers& members)
 {
-    RowSet parameters = columnRows(columns, fixed);
+    RowSet parameters = columnRows(columns, members);
     for (qsizetype k = 0; k < parameters.size(); ++k) {
         parameters[k].append({QStringLiteral("head"), k == 0 ? kParameterHead : kContinuationHead});
         parameters[k].append({QStringLiteral("tail"),
@@ -108,7 +109,7 @@ void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& colu
     writeLineTable(file, kConstructors, {},
                    {{QStringLiteral("no parameters"), when(columns.isEmpty())},
                     {QStringLiteral("parameter"), parameters},
-                    {QStringLiteral("column"), columnRows(columns, fixed)}});
+                    {QStringLiteral("column"), columnRows(columns, members)}});
 }
 
 QList<const LineTable*> relationLineTables()

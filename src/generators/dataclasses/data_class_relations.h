@@ -11,16 +11,17 @@ namespace generators::dataclasses
 {
 
 // The column members told apart (see toldApartColumns) of a table's class, by its name.
-using ColumnMembersOf = std::function<QHash<QString, QString>(const QString& table)>;
+using ColumnMembersOf = std::function<const QHash<QString, QString>&(const QString& table)>;
 
 // The relation properties of `table`'s class: each key column is named by its member in
 // its own table's class.
 void writeRelationProperties(ModuleFile& file, const FkWorkList& rows, const QString& table,
                              const KeyRelations& relations, const ColumnMembersOf& membersOf);
 
-// `fixed`: the class's own members (see member_names.h).
+// `members`: the members of the columns, named apart from the class's own (see
+// member_names.h).
 void writeConstructors(ModuleFile& file, const QList<platform::ado::Field>& columns,
-                       const QStringList& fixed);
+                       const ColumnMembers& members);
 
 // The line tables this writer writes.
 QList<const LineTable*> relationLineTables();

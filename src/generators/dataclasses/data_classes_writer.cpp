@@ -73,25 +73,26 @@ void writeDataClasses(RunContext& ctx, ModuleFile& file)
             columnsOf.insert(table,
                              discoverColumns(ctx, DataControlId::data3, table, /*withRowLimit=*/false));
     }
-    const auto membersOf = [&](const QString& table) {
-        return toldApartColumns(columnsOf.value(table), fixed);
+    const auto membersOf = [&](const QString& table) -> const QHash<QString, QString>& {
+        return ctx.names().columns(table, columnsOf.value(table), fixed).apart;
     };
 
     forEachChosenTable(ctx, [&](const QString& table) {
         const QList<platform::ado::Field> columns = columnsOf.value(table);
+        const ColumnMembers& members = ctx.names().columns(table, columns, fixed);
         const KeyRelations relations =
-            keyRelations(ctx.fk_rows, table, dataClassRelations(ctx, table), columns, fixed);
+            keyRelations(ctx.fk_rows, table, dataClassRelations(ctx, table), members);
         reportRenamedMembers(ctx, table, relations);
 
         writeLineTable(file, kClassMembers, {{QStringLiteral("table"), table}},
                        {{QStringLiteral("ps"), when(ctx.in.ps)},
-                        {QStringLiteral("column"), columnRows(columns, fixed)},
+                        {QStringLiteral("column"), columnRows(columns, members)},
                         {QStringLiteral("linked"), when(relations.linked)},
                         {QStringLiteral("parent"), memberRows(QStringLiteral("parent"), relations.parents)},
                         {QStringLiteral("child"), memberRows(QStringLiteral("child"), relations.children)}});
         writeDataClassProperties(file, table, columns, ctx.in.ps);
         writeRelationProperties(file, ctx.fk_rows, table, relations, membersOf);
-        writeConstructors(file, columns, fixed);
+        writeConstructors(file, columns, members);
         ctx.host.yield();
     });
 }

@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 namespace generators::dataclasses
 {
@@ -54,20 +55,29 @@ QList<KeyRelation> keysWith(const FkWorkList& rows, const QString& table, const 
 
 // Names the keys apart from the names `names` holds, in an order of their own: by the
 // name they would take, their child columns and their key's name.
-void nameApart(MemberNames& names, QList<KeyRelation*> keys,
+void nameApart(MemberNames& names, const QList<KeyRelation*>& keys,
                const std::function<QString(const KeyRelation&)>& wanted)
 {
-    std::stable_sort(keys.begin(), keys.end(), [&](const KeyRelation* a, const KeyRelation* b) {
-        const QString x = vbIdentifier(wanted(*a)).toCaseFolded(),
-                      y = vbIdentifier(wanted(*b)).toCaseFolded();
-        if (x != y)
-            return x < y;
-        if (a->fkColumns != b->fkColumns)
-            return a->fkColumns < b->fkColumns;
-        return a->keyName < b->keyName;
+    struct Wanted {
+        QString name, folded;
+        KeyRelation* key;
+    };
+    std::vector<Wanted> order;
+    order.reserve(std::size_t(keys.size()));
+    for (KeyRelation* key : keys) {
+        QString name = wanted(*key);
+        QString folded = vbIdentifier(name).toCaseFolded();
+        order.push_back({std::move(name), std::move(folded), key});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Wanted& a, const Wanted& b) {
+        if (a.folded != b.folded)
+            return a.folded < b.folded;
+        if (a.key->fkColumns != b.key->fkColumns)
+            return a.key->fkColumns < b.key->fkColumns;
+        return a.key->keyName < b.key->keyName;
     });
-    for (KeyRelation* key : keys)
-        key->member = names.add(wanted(*key), key->fkColumns);
+    for (const Wanted& entry : order)
+        entry.key->member = names.add(entry.name, entry.key->fkColumns);
 }
 
 } // namespace
@@ -163,11 +173,10 @@ Relations relationsOf(const FkWorkList& rows, const QString& table, bool withChi
     return relations;
 }
 
-Relations dataClassRelations(const RunContext& ctx, const QString& table)
+Relations dataClassRelations(RunContext& ctx, const QString& table)
 {
     Relations relations = relationsOf(ctx.fk_rows, table, /*withChildren=*/true);
-    const QStringList written = ctx.chosenTables();
-    const auto notWritten = [&written](const QString& other) { return !written.contains(other); };
+    const auto notWritten = [&ctx](const QString& other) { return !ctx.isChosen(other); };
     relations.parents.removeIf(notWritten);
     relations.children.removeIf(notWritten);
     relations.linked = !relations.parents.isEmpty() || !relations.children.isEmpty();
@@ -177,13 +186,19 @@ Relations dataClassRelations(const RunContext& ctx, const QString& table)
 KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Relations& relations,
                           const QList<platform::ado::Field>& columns, const QStringList& fixed)
 {
+    return keyRelations(rows, table, relations, columnMembersOf(columns, fixed));
+}
+
+KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Relations& relations,
+                          const ColumnMembers& columns)
+{
     KeyRelations keys;
     keys.parents = keysWith(rows, table, relations.parents, /*asChild=*/true);
     keys.children = keysWith(rows, table, relations.children, /*asChild=*/false);
     keys.linked = relations.linked;
     MemberNames names;
-    names.reserve(fixed);
-    names.reserve(columnMembers(columns, fixed));
+    names.reserve(columns.fixed);
+    names.reserve(columns.members);
     const auto other = [](const KeyRelation& key) { return key.other; };
     QList<KeyRelation*> parents, children;
     for (KeyRelation& key : keys.parents)

@@ -44,7 +44,7 @@ Relations relationsOf(const FkWorkList& rows, const QString& table, bool withChi
 // The parents and children of `table` that have a data class in the run's module (chosen
 // tables): a relation property of a table the run does not write would name a class that
 // is not there.
-Relations dataClassRelations(const RunContext& ctx, const QString& table);
+Relations dataClassRelations(RunContext& ctx, const QString& table);
 
 // One foreign key between a table and another, as a member of the table's class.
 struct KeyRelation {
@@ -68,6 +68,9 @@ struct KeyRelations {
 // `fixed`: the class's own members (see member_names.h).
 KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Relations& relations,
                           const QList<platform::ado::Field>& columns, const QStringList& fixed);
+// The same, the class's columns and own members as `columns` names them (see run_names.h).
+KeyRelations keyRelations(const FkWorkList& rows, const QString& table, const Relations& relations,
+                          const ColumnMembers& columns);
 
 // Records, as a problem of the run, each relation member of `table`'s class that took a
 // name of its own (a table that is both its parent and its child, a table named like one

@@ -46,9 +46,10 @@ const LineTable kJoinClassEnd{u"join class end", {u"join", u"child", u"parent"},
 End Class
 )"};
 
-void writeJoinProperties(ModuleFile& file, const QString& owner, const QList<platform::ado::Field>& columns)
+void writeJoinProperties(ModuleFile& file, const QString& owner, const QList<platform::ado::Field>& columns,
+                         const ColumnMembers& members)
 {
-    for (Placeholders column : columnRows(columns)) {
+    for (Placeholders column : columnRows(columns, members)) {
         column.append({QStringLiteral("owner"), owner});
         writeLineTable(file, kJoinProperty, column);
     }
@@ -62,11 +63,12 @@ void writeJoinClasses(RunContext& ctx, ModuleFile& file)
         const Placeholders names{{QStringLiteral("join"), join.name},
                                  {QStringLiteral("child"), join.child},
                                  {QStringLiteral("parent"), join.parent}};
-        writeLineTable(file, kJoinClass, names,
-                       {{QStringLiteral("child column"), columnRows(join.childColumns)},
-                        {QStringLiteral("parent column"), columnRows(join.parentColumns)}});
-        writeJoinProperties(file, join.child, join.childColumns);
-        writeJoinProperties(file, join.parent, join.parentColumns);
+        writeLineTable(
+            file, kJoinClass, names,
+            {{QStringLiteral("child column"), columnRows(join.childColumns, *join.childMembers)},
+             {QStringLiteral("parent column"), columnRows(join.parentColumns, *join.parentMembers)}});
+        writeJoinProperties(file, join.child, join.childColumns, *join.childMembers);
+        writeJoinProperties(file, join.parent, join.parentColumns, *join.parentMembers);
         writeLineTable(file, kJoinClassEnd, names);
     });
 }

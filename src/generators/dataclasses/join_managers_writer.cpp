@@ -76,14 +76,19 @@ void writeJoinManagers(RunContext& ctx, ModuleFile& file)
         const Placeholders values{{QStringLiteral("join"), join.name},
                                   {QStringLiteral("child"), join.child},
                                   {QStringLiteral("parent"), join.parent}};
-        writeReaderUse(
-            file, kJoinGet, kJoinGetReturn, values,
-            {{QStringLiteral("child column"), readRows(join.childColumns, QStringLiteral("A_"))},
-             {QStringLiteral("parent column"), readRows(join.parentColumns, QStringLiteral("B_"))}});
+        writeReaderUse(file, kJoinGet, kJoinGetReturn, values,
+                       {{QStringLiteral("child column"),
+                         readRows(join.childColumns, QStringLiteral("A_"), *join.childMembers)},
+                        {QStringLiteral("parent column"),
+                         readRows(join.parentColumns, QStringLiteral("B_"), *join.parentMembers)}});
+        RunNames& names = ctx.names();
         writeReaderUse(
             file, kJoinList, kJoinListReturn, values,
-            {{QStringLiteral("listed child column"), readRows(listedChildColumns, QStringLiteral("A_"))},
-             {QStringLiteral("listed parent column"), readRows(listedParentColumns, QStringLiteral("B_"))}});
+            {{QStringLiteral("listed child column"), readRows(listedChildColumns, QStringLiteral("A_"),
+                                                              names.columns(join.child, listedChildColumns))},
+             {QStringLiteral("listed parent column"),
+              readRows(listedParentColumns, QStringLiteral("B_"),
+                       names.columns(join.parent, listedParentColumns))}});
     });
 }
 

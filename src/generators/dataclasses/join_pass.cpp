@@ -16,14 +16,11 @@ void reportJoinApartFromTable(RunContext& ctx, const QString& child, const KeyRe
     const QString wanted = tables.of(child) + QLatin1Char('_') + tables.of(key.other);
     if (key.member == wanted)
         return;
-    for (const QString& identifier : tables.all()) {
-        if (identifier.compare(wanted, Qt::CaseInsensitive) == 0) {
-            ctx.problem(
-                QStringLiteral("%1: the join class of its key to %2 by %3 is %4, as a table's class is %5")
-                    .arg(child, key.other, key.fkColumns.join(QStringLiteral(", ")), key.member, identifier));
-            return;
-        }
-    }
+    const QString identifier = tables.holding(wanted);
+    if (!identifier.isEmpty())
+        ctx.problem(
+            QStringLiteral("%1: the join class of its key to %2 by %3 is %4, as a table's class is %5")
+                .arg(child, key.other, key.fkColumns.join(QStringLiteral(", ")), key.member, identifier));
 }
 
 } // namespace
@@ -43,6 +40,8 @@ void forEachJoin(RunContext& ctx, ModuleFile& file, bool withRowLimit,
             JoinPair join{child, parent, key.member, key.entries, {}, {}};
             join.childColumns = discoverColumns(ctx, DataControlId::data3, child, withRowLimit);
             join.parentColumns = discoverColumns(ctx, DataControlId::data4, parent, withRowLimit);
+            join.childMembers = &ctx.names().columns(child, join.childColumns);
+            join.parentMembers = &ctx.names().columns(parent, join.parentColumns);
             writeJoin(join);
         }
     });

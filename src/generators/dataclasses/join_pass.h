@@ -16,11 +16,14 @@ inline const LineTable kJoinSectionHead{u"join section head", {}, {}, uR"(
 )"};
 
 // One foreign key from a child table to one of its parents, with the name of its join
-// class, the key's work-list entries and the columns discovered for each table.
+// class, the key's work-list entries, the columns discovered for each table and their
+// members (with the data classes' own members, without stored procedures).
 struct JoinPair {
     QString child, parent, name;
     QList<int> keyEntries;
     QList<platform::ado::Field> childColumns, parentColumns;
+    const ColumnMembers* childMembers = nullptr;
+    const ColumnMembers* parentMembers = nullptr;
 };
 
 // Walks the chosen tables as forEachChosenTable does (one progress step and a yield per

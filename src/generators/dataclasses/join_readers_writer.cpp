@@ -38,10 +38,10 @@ const LineTable kJoinReader{u"join reader",
 
 // Select terms of both tables, each row with the separator its position calls for and the
 // alias the join manager reads the column by (A_ for the child's, B_ for the parent's).
-RowSet selectTerms(const SqlNames& sql, const QList<platform::ado::Field>& columns, qsizetype termsBefore,
-                   const QString& aliasPrefix)
+RowSet selectTerms(const SqlNames& sql, const QList<platform::ado::Field>& columns,
+                   const ColumnMembers& members, qsizetype termsBefore, const QString& aliasPrefix)
 {
-    RowSet rows = columnRows(columns);
+    RowSet rows = columnRows(columns, members);
     for (qsizetype k = 0; k < rows.size(); ++k) {
         rows[k].append({QStringLiteral("sep"), termsBefore + k == 0 ? QString() : QStringLiteral(", ")});
         // The alias stands in a VB string: a double quote of its quoting is doubled.
@@ -52,18 +52,19 @@ RowSet selectTerms(const SqlNames& sql, const QList<platform::ado::Field>& colum
 
 // The filter of each column but the binary ones, on the join object's property
 // `<table>_<column>` (the column's member name, as the join class names it).
-RowSet filterTerms(const QList<platform::ado::Field>& columns, const QString& join, const QString& table,
-                   const TableIdentifiers& tables, LiteralSyntax syntax)
+RowSet filterTerms(const QList<platform::ado::Field>& columns, const ColumnMembers& columnMembers,
+                   const QString& join, const QString& table, const TableIdentifiers& tables,
+                   LiteralSyntax syntax)
 {
-    const RowSet named = columnRows(columns);
-    const QStringList members = columnMembers(columns);
+    const RowSet named = columnRows(columns, columnMembers);
+    const QStringList& members = columnMembers.members;
+    const QString object = QStringLiteral("z_%1.%2_").arg(vbIdentifier(join), tables.of(table));
     RowSet rows;
     for (qsizetype k = 0; k < columns.size(); ++k) {
         const platform::ado::Field& field = columns.at(k);
         if (isBinaryType(field.type))
             continue;
-        const QString property =
-            QStringLiteral("z_%1.%2_%3").arg(vbIdentifier(join), tables.of(table), members.at(k));
+        const QString property = object + members.at(k);
         rows.append(named.at(k));
         rows.last().append({QStringLiteral("match"), sqlMatchTail(field.type, property, syntax)});
     }
@@ -93,14 +94,15 @@ void writeJoinReaders(RunContext& ctx, ModuleFile& file)
              {QStringLiteral("parent"), join.parent},
              {QStringLiteral("net_prefix"), ctx.in.net_prefix}},
             {{QStringLiteral("child column"),
-              selectTerms(ctx.sqlNames(), join.childColumns, 0, QStringLiteral("A_"))},
-             {QStringLiteral("parent column"), selectTerms(ctx.sqlNames(), join.parentColumns,
-                                                           join.childColumns.size(), QStringLiteral("B_"))},
+              selectTerms(ctx.sqlNames(), join.childColumns, *join.childMembers, 0, QStringLiteral("A_"))},
+             {QStringLiteral("parent column"),
+              selectTerms(ctx.sqlNames(), join.parentColumns, *join.parentMembers, join.childColumns.size(),
+                          QStringLiteral("B_"))},
              {QStringLiteral("key"), joinTerms(ctx.fk_rows, join)},
-             {QStringLiteral("child filter"),
-              filterTerms(join.childColumns, join.name, join.child, ctx.tableIdentifiers(), syntax)},
-             {QStringLiteral("parent filter"),
-              filterTerms(join.parentColumns, join.name, join.parent, ctx.tableIdentifiers(), syntax)}});
+             {QStringLiteral("child filter"), filterTerms(join.childColumns, *join.childMembers, join.name,
+                                                          join.child, ctx.tableIdentifiers(), syntax)},
+             {QStringLiteral("parent filter"), filterTerms(join.parentColumns, *join.parentMembers, join.name,
+                                                           join.parent, ctx.tableIdentifiers(), syntax)}});
         writeDalCommandRun(file, ctx.in.net_prefix, DalCommand::Reader);
     });
 }

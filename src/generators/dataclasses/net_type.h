@@ -20,5 +20,10 @@ inline RowSet columnRows(const QList<platform::ado::Field>& columns,
 {
     return fieldRows(columns, netType, fixed);
 }
+// The same, the members as the run names them (see run_names.h).
+inline RowSet columnRows(const QList<platform::ado::Field>& columns, const ColumnMembers& members)
+{
+    return fieldRows(columns, netType, members);
+}
 
 } // namespace generators::dataclasses

@@ -80,8 +80,9 @@ Placeholders tableValues(const RunInputs& in, const QString& table)
 // The rows of the columns of the table's discovery query.
 RowSet columnRows(RunContext& ctx, const QString& table)
 {
-    return fieldRows(discoverColumns(ctx, DataControlId::data3, table, /*withRowLimit=*/true), ora_types,
-                     fixedMembers(ctx.in.ps));
+    const QList<platform::ado::Field> fields =
+        discoverColumns(ctx, DataControlId::data3, table, /*withRowLimit=*/true);
+    return fieldRows(fields, ora_types, ctx.names().columns(table, fields, fixedMembers(ctx.in.ps)));
 }
 
 void writeTableWriter(ModuleFile& file, RunContext& ctx, const QString& table, const QString& method,

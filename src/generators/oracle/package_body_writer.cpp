@@ -104,7 +104,7 @@ void writePackageBodyRowProcedures(ModuleFile& file, const QString& table,
                                    const QList<platform::ado::Field>& columns, const QStringList& keyColumns)
 {
     const Placeholders values{{QStringLiteral("table"), table}};
-    const RowSet columnRows = packageColumnRows(columns);
+    const RowSet columnRows = packageColumnRows(file, table, columns);
     writeLineTable(
         file, kInsertRow, values,
         {{QStringLiteral("column"), columnRows}, {QStringLiteral("key"), keyColumnRows(keyColumns)}});

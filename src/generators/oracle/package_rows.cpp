@@ -5,16 +5,16 @@
 namespace generators::oracle
 {
 
-RowSet packageColumnRows(const QList<platform::ado::Field>& columns)
+RowSet packageColumnRows(ModuleFile& file, const QString& table, const QList<platform::ado::Field>& columns)
 {
-    return withListComma(fieldRows(columns, ora_types));
+    return withListComma(fieldRows(columns, ora_types, file.names().columns(table, columns)));
 }
 
 void writeTableColumns(ModuleFile& file, const LineTable& lines, const QString& table,
                        const QList<platform::ado::Field>& columns)
 {
     writeLineTable(file, lines, {{QStringLiteral("table"), table}},
-                   {{QStringLiteral("column"), packageColumnRows(columns)}});
+                   {{QStringLiteral("column"), packageColumnRows(file, table, columns)}});
 }
 
 RowSet keyColumnRows(const QStringList& keyColumns)

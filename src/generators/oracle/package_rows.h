@@ -6,9 +6,9 @@
 namespace generators::oracle
 {
 
-// One row per column, in field order: <column>, <type> its ora_types word and <comma>
-// the list comma.
-RowSet packageColumnRows(const QList<platform::ado::Field>& columns);
+// One row per column of `table`, in field order: <column>, <type> its ora_types word and
+// <comma> the list comma; the members as the file's run names them.
+RowSet packageColumnRows(ModuleFile& file, const QString& table, const QList<platform::ado::Field>& columns);
 
 // Writes a template whose lines name <table> and the column rows above.
 void writeTableColumns(ModuleFile& file, const LineTable& lines, const QString& table,

@@ -119,15 +119,16 @@ MemberColumns memberColumns(RunContext& ctx, const QString& table, bool withRowL
     const QList<platform::ado::Field> fields =
         discoverColumns(ctx, DataControlId::data3, table, withRowLimit);
     // The rows name each column's member as every writer does; the literals read it.
-    const QStringList fixed = fixedMembers(ctx.in.ps);
+    const ColumnMembers& columnMembers = ctx.names().columns(table, fields, fixedMembers(ctx.in.ps));
     RowSet named = fieldRows(
-        fields, [](int) { return QString(); }, fixed);
-    const QStringList members = columnMembers(fields, fixed);
+        fields, [](int) { return QString(); }, columnMembers);
+    const QStringList& members = columnMembers.members;
+    const QString identifier = ctx.tableIdentifiers().of(table);
     MemberColumns rows;
     for (qsizetype k = 0; k < fields.size(); ++k) {
         const platform::ado::Field& field = fields.at(k);
         const auto property = [&](const QString& object) {
-            return object + ctx.tableIdentifiers().of(table) + QLatin1Char('.') + members.at(k);
+            return object + identifier + QLatin1Char('.') + members.at(k);
         };
         Placeholders row = named.at(k);
         row.append(

@@ -133,8 +133,9 @@ void writeTableModule(RunContext& ctx, ModuleFile& file, const QString& table)
     const bool ps = ctx.in.ps;
     const auto columns = [&](bool withRowLimit) {
         return [&ctx, &table, withRowLimit] {
-            return readRows(discoverColumns(ctx, DataControlId::data3, table, withRowLimit), QString(),
-                            fixedMembers(ctx.in.ps));
+            const QList<platform::ado::Field> fields =
+                discoverColumns(ctx, DataControlId::data3, table, withRowLimit);
+            return readRows(fields, QString(), ctx.names().columns(table, fields, fixedMembers(ctx.in.ps)));
         };
     };
 

@@ -106,9 +106,10 @@ const ControlKind& kindOf(DeclaredControl control)
 // column's member name.
 QString controlName(ModuleFile& code, DeclaredControl control, const QString& name)
 {
-    const QString identifier = control == DeclaredControl::ChildGrid
-                                   ? code.tableIdentifiers().of(name)
-                                   : code.columnMembers().value(name, vbIdentifier(name));
+    const auto member = code.columnMembers().constFind(name);
+    const QString identifier = control == DeclaredControl::ChildGrid   ? code.tableIdentifiers().of(name)
+                               : member != code.columnMembers().cend() ? *member
+                                                                       : code.names().identifiers(name).vb;
     return QString::fromLatin1(kindOf(control).prefix) + identifier;
 }
 

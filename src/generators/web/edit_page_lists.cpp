@@ -118,14 +118,10 @@ EditPageLists scanForeignKeys(RunContext& ctx, const QString& table, ForeignKeyR
     return lists;
 }
 
-void nameChildMembers(EditPageLists& lists, const QString& table, const QStringList& columns,
-                      const QStringList& fixed)
+void nameChildMembers(EditPageLists& lists, const QString& table, const ColumnMembers& columns)
 {
-    QList<platform::ado::Field> fields;
-    for (const QString& column : columns)
-        fields.append({column, 0});
     const dataclasses::KeyRelations keys = dataclasses::keyRelations(
-        lists.keys, table, dataclasses::relationsOf(lists.keys, table, /*withChildren=*/true), fields, fixed);
+        lists.keys, table, dataclasses::relationsOf(lists.keys, table, /*withChildren=*/true), columns);
     for (ChildEntry& child : lists.children) {
         for (const dataclasses::KeyRelation& key : keys.children) {
             if (key.other == child.table) {

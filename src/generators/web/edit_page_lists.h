@@ -81,9 +81,8 @@ EditPageLists scanForeignKeys(RunContext& ctx, const QString& table);
 
 // Gives each child entry the member that lists its rows in the table's data class, named
 // as the data classes name it beside the table's `columns`: of several keys from one
-// child, the first in their order (its child columns, then its name). `fixed`: the class's
-// own members (see member_names.h).
-void nameChildMembers(EditPageLists& lists, const QString& table, const QStringList& columns,
-                      const QStringList& fixed);
+// child, the first in their order (its child columns, then its name). `columns`: the members
+// of the table's columns, named apart from the class's own (see member_names.h).
+void nameChildMembers(EditPageLists& lists, const QString& table, const ColumnMembers& columns);
 
 } // namespace generators::web

@@ -110,7 +110,7 @@ const LineTable kPageTail{u"edit page markup page tail", {}, {}, uR"~(
 void writeGrid(ModuleFile& page, const QString& grid, const QStringList& columns, bool withSelect)
 {
     writeLineTable(page, kGridStart, {{QStringLiteral("grid"), grid}});
-    for (const Placeholders& column : columnNameRows(columns))
+    for (const Placeholders& column : columnNameRows(columns, page.names().columns(grid, columns)))
         writeLineTable(page, kBoundColumn, column);
     if (withSelect)
         writeLineTable(page, kSelectColumn, {});

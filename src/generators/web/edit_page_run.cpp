@@ -60,8 +60,9 @@ public:
             if (!isBinaryType(field.type))
                 textColumns_.append(field.name);
         }
-        page_.setColumnMembers(toldApartColumns(fields, fixedMembers(ctx_.in.ps)));
-        code_.setColumnMembers(toldApartColumns(fields, fixedMembers(ctx_.in.ps)));
+        members_ = &ctx_.names().columns(names_.table, fields, fixedMembers(ctx_.in.ps));
+        page_.setColumnMembers(members_->apart);
+        code_.setColumnMembers(members_->apart);
         page_.open(pagePath_, platform::OpenMode::Output);
         code_.open(codePath_, platform::OpenMode::Output);
 
@@ -119,7 +120,7 @@ private:
     void writeForm()
     {
         step(QStringLiteral("Search Columns"));
-        nameChildMembers(lists_, names_.table, columns_, fixedMembers(ctx_.in.ps));
+        nameChildMembers(lists_, names_.table, *members_);
         for (const QString& column : std::as_const(textColumns_)) {
             const qsizetype k = lists_.matchForeignKey(column);
             if (k >= 0)
@@ -152,6 +153,7 @@ private:
     QHash<QString, QStringList> childColumns_; // each child table's columns, read once
     QStringList columns_;                      // the page table's columns, in field order
     QStringList textColumns_;                  // those the form edits in text boxes: all but binary
+    const ColumnMembers* members_ = nullptr;   // their members in the table's data class
 };
 
 } // namespace

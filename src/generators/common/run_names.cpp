@@ -1,0 +1,88 @@
+#include "generators/common/run_names.h"
+
+#include "generators/common/vb_names.h"
+
+#include <algorithm>
+
+namespace generators
+{
+
+namespace
+{
+
+QString nameOf(const platform::ado::Field& field)
+{
+    return field.name;
+}
+
+QString nameOf(const QString& name)
+{
+    return name;
+}
+
+template <typename Columns> bool sameNames(const QStringList& names, const Columns& columns)
+{
+    return std::equal(names.cbegin(), names.cend(), columns.cbegin(), columns.cend(),
+                      [](const QString& name, const auto& column) { return name == nameOf(column); });
+}
+
+QList<platform::ado::Field> fieldsOf(const QList<platform::ado::Field>& fields)
+{
+    return fields;
+}
+
+QList<platform::ado::Field> fieldsOf(const QStringList& names)
+{
+    QList<platform::ado::Field> fields;
+    fields.reserve(names.size());
+    for (const QString& name : names)
+        fields.append({name});
+    return fields;
+}
+
+// The members kept for `table` that were decided over these columns and `fixed`, or new ones.
+template <typename Columns>
+const ColumnMembers& keptOrNew(std::list<ColumnMembers>& kept, const Columns& columns,
+                               const QStringList& fixed)
+{
+    for (const ColumnMembers& members : kept) {
+        if (members.fixed == fixed && sameNames(members.names, columns))
+            return members;
+    }
+    return kept.emplace_back(columnMembersOf(fieldsOf(columns), fixed));
+}
+
+} // namespace
+
+const ColumnMembers& RunNames::columns(const QString& table, const QList<platform::ado::Field>& fields,
+                                       const QStringList& fixed)
+{
+    return keptOrNew(columns_[table], fields, fixed);
+}
+
+const ColumnMembers& RunNames::columns(const QString& table, const QStringList& names,
+                                       const QStringList& fixed)
+{
+    return keptOrNew(columns_[table], names, fixed);
+}
+
+const NameIdentifiers& RunNames::identifiers(const QString& name)
+{
+    auto found = identifiers_.find(name);
+    if (found == identifiers_.end()) {
+        const QString vb = vbIdentifier(name);
+        found = identifiers_.emplace(name, NameIdentifiers{vb, letterFirstIdentifier(name), isVbKeyword(vb)})
+                    .first;
+    }
+    return found->second;
+}
+
+const QString& RunNames::sql(const SqlNames& sql, const QString& name)
+{
+    auto found = sql_.find(name);
+    if (found == sql_.end())
+        found = sql_.emplace(name, sql.name(name)).first;
+    return found->second;
+}
+
+} // namespace generators

@@ -1,0 +1,64 @@
+#pragma once
+// Every naming decision of a run, kept in one value: each table's identifier, the member
+// names of each table's columns, and what each table or column name becomes in the code and
+// in its SQL. Each is decided once, the first time it is asked for (the check of the chosen
+// tables asks for all of them before the first file is written), and looked up by table and
+// column afterwards. The runs of one action (a solution's data layer and each of its pages)
+// share one value: they name the same tables over the same catalogue.
+
+#include "generators/common/member_names.h"
+#include "generators/common/sql_names.h"
+#include "generators/common/table_names.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <list>
+#include <optional>
+#include <unordered_map>
+
+namespace generators
+{
+
+// What one table or column name becomes in generated code.
+struct NameIdentifiers {
+    QString vb;          // vbIdentifier
+    QString letterFirst; // letterFirstIdentifier
+    bool vbKeyword;      // whether vb is a reserved word of Visual Basic
+};
+
+class RunNames
+{
+public:
+    // The identifiers of the run's tables, decided once over every table the connection
+    // lists and every chosen one; each table's own identifier until then.
+    bool tablesDecided() const { return tables_.has_value(); }
+    void decideTables(const QStringList& tables) { tables_.emplace(tables); }
+    const TableIdentifiers& tables() const { return tables_ ? *tables_ : none_; }
+
+    // The members of `table`'s columns `fields` in a class that holds `fixed`. Kept by table;
+    // a list of other columns for the same table (none in a run, whose columns are read once)
+    // is named apart on its own.
+    const ColumnMembers& columns(const QString& table, const QList<platform::ado::Field>& fields,
+                                 const QStringList& fixed = fixedMembers());
+    // The same for the columns named `names`.
+    const ColumnMembers& columns(const QString& table, const QStringList& names,
+                                 const QStringList& fixed = fixedMembers());
+
+    // The identifiers of a name: vbIdentifier, letterFirstIdentifier and whether it is a VB
+    // keyword.
+    const NameIdentifiers& identifiers(const QString& name);
+
+    // The name as the SQL text holds it (SqlNames::name), for the run's one database.
+    const QString& sql(const SqlNames& sql, const QString& name);
+
+private:
+    std::optional<TableIdentifiers> tables_;
+    TableIdentifiers none_;
+    std::unordered_map<QString, std::list<ColumnMembers>> columns_; // by table
+    std::unordered_map<QString, NameIdentifiers> identifiers_;
+    std::unordered_map<QString, QString> sql_;
+};
+
+} // namespace generators
