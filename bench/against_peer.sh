@@ -1,45 +1,66 @@
 #!/usr/bin/env bash
-# Generation runs against a peer generator, kysely-codegen, on the same PostgreSQL database of
-# N synthetic tables (an id key, 8 typed columns, a foreign key to the table before), in one
-# alternated series: each round runs the peer once and each of our runs once, so the
-# machine's drift falls on both. Our figure is the in-window run (click to "End of
-# Generation"), the peer's its whole process. Prints medians, the ratios of each round's pair
-# (median), our processor time against wall time, and how the runs grow from the first N to
-# the last.
+# Generation runs against a peer generator, kysely-codegen, and against a second build of
+# this program (a previous release), on the same PostgreSQL database of N synthetic tables
+# (an id key, 8 typed columns, a foreign key to the table before), in one alternated series:
+# each round runs the peer once and each of our runs once with each build, the builds in
+# turn (this one first in odd rounds, the other first in even ones), so the machine's drift
+# falls on all of them. Our figure is the in-window run (click to "End of Generation"), the
+# peer's its whole process. Prints medians, the ratios of each round's pairs (median), our
+# processor time against wall time, peak memory (our process's, the peer's whole process's)
+# and how each run grows from the first N to the last, in time and in peak memory.
 #
-#   bench/against_peer.sh BUILD_DIR [--tables "1000 5000"] [--rounds 5] [--runs "vbnet classes solution"]
+#   bench/against_peer.sh BUILD_DIR [--base OTHER_BUILD_DIR] [--tables "1000 4000"] [--rounds 5]
+#                         [--runs "vbnet classes solution"]
 #
+# OTHER_BUILD_DIR is a build of another commit (a separate worktree, for example
+# `git worktree add --detach ../base 0b476c6`, built with the target bench_window_run); without
+# it our runs are timed against the peer alone.
 # PostgreSQL comes from QUILLMERE_PG_HOST, QUILLMERE_PG_PORT and QUILLMERE_PG_USER
 # (scripts/pg-test-server.sh starts one). The peer (kysely-codegen 0.20.0, kysely 0.28.20,
 # pg 8.23.1, typescript 5.9.3) is installed with npm into QUILLMERE_PEER_DIR, by default a
 # folder of the benchmark's own under ~/.cache, never into the repository; when it cannot be
 # installed the peer is skipped with a message and our runs are timed alone. The SQLite runs
-# use a database of the same schema of their own.
+# use a database of the same schema of their own. The machine's load is printed with each
+# round: on a shared machine, quote the ratios.
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 BUILD_DIR [--tables \"1000 5000\"] [--rounds N] [--runs \"vbnet classes solution\"]" >&2
+    echo "usage: $0 BUILD_DIR [--base OTHER_BUILD_DIR] [--tables \"1000 4000\"] [--rounds N]" \
+        "[--runs \"vbnet classes solution\"]" >&2
     exit 2
 }
 
 [ $# -ge 1 ] || usage
 build=$1
 shift
-tables="1000 5000"
+base_build=
+tables="1000 4000"
 rounds=5
 runs="vbnet classes solution"
 while [ $# -gt 0 ]; do
     case $1 in
+    --base) base_build=$2; shift 2 ;;
     --tables) tables=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     *) usage ;;
     esac
 done
-ours=$build/bench/bench_window_run
-[ -x "$ours" ] || { echo "$ours not built (cmake --build $build --target bench_window_run)" >&2; exit 1; }
+program_of() {
+    local program=$1/bench/bench_window_run
+    [ -x "$program" ] || { echo "$program not built (cmake --build $1 --target bench_window_run)" >&2; exit 1; }
+    echo "$program"
+}
+declare -A program
+program[now]=$(program_of "$build")
+builds=now
+if [ -n "$base_build" ]; then
+    program[base]=$(program_of "$base_build")
+    builds="now base"
+fi
 : "${QUILLMERE_PG_HOST:?set QUILLMERE_PG_HOST, QUILLMERE_PG_PORT and QUILLMERE_PG_USER}"
 : "${QUILLMERE_PG_PORT:?}" "${QUILLMERE_PG_USER:?}"
+[ -x /usr/bin/time ] || { echo "/usr/bin/time is needed for the peer's peak memory" >&2; exit 1; }
 
 peer_dir=${QUILLMERE_PEER_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quillmere-bench-peer}
 peer=$peer_dir/node_modules/.bin/kysely-codegen
@@ -72,59 +93,80 @@ cleanup() {
 trap cleanup EXIT
 psql_on() { psql -h "$QUILLMERE_PG_HOST" -p "$QUILLMERE_PG_PORT" -U "$QUILLMERE_PG_USER" -q -v ON_ERROR_STOP=1 "$@"; }
 
-now_ns() { date +%s%N; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median_of() { echo "${result[$1]:-}" | tr ' ' '\n' | grep . | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
 
-# One of our runs: prints "wall_ms cpu_ms".
+# One of our runs with build $1: prints "wall_ms cpu_ms peak_mb".
 our_run() {
-    local line
-    line=$("$ours" "$@" 2>>"$work/ours.err") || { echo "our run failed: $*" >&2; tail -3 "$work/ours.err" >&2; return 1; }
-    echo "$line" | sed -E 's/.*: ([0-9.]+) ms, .* processor ([0-9.]+) ms.*/\1 \2/'
+    local line which=$1
+    shift
+    line=$("${program[$which]}" "$@" 2>>"$work/ours.err") ||
+        { echo "our run failed ($which): $*" >&2; tail -3 "$work/ours.err" >&2; return 1; }
+    echo "$line" | sed -E 's/.*: ([0-9.]+) ms, .* processor ([0-9.]+) ms.* peak memory ([0-9.]+) MB.*/\1 \2 \3/'
+}
+
+# The peer's whole run: prints "wall_ms peak_mb".
+peer_run() {
+    /usr/bin/time -f '%e %M' -o "$work/peer.time" \
+        "$peer" --dialect postgres --url "$1" --out-file "$work/db.d.ts" --log-level error >/dev/null
+    awk '{ printf "%.0f %.0f\n", $1 * 1000, $2 / 1024 }' "$work/peer.time"
 }
 
 declare -A result
 for n in $tables; do
     db=qm_bench_peer_${n}_$$
-    "$ours" --backend pg --tables "$n" --write-schema "$work/schema_$n.sql"
+    "${program[now]}" --backend pg --tables "$n" --write-schema "$work/schema_$n.sql"
     psql_on -d postgres -c "CREATE DATABASE $db"
     databases+=("$db")
     psql_on -d "$db" -f "$work/schema_$n.sql" >/dev/null
     cnx="DRIVER={PostgreSQL Unicode};Server=$QUILLMERE_PG_HOST;Port=$QUILLMERE_PG_PORT;Database=$db;Uid=$QUILLMERE_PG_USER;Pwd=;BoolsAsChar=0;"
     url="postgres://$QUILLMERE_PG_USER@$QUILLMERE_PG_HOST:$QUILLMERE_PG_PORT/$db"
     for round in $(seq "$rounds"); do
+        peer_ms=
         if [ -n "$peer" ]; then
-            start=$(now_ns)
-            "$peer" --dialect postgres --url "$url" --out-file "$work/db.d.ts" --log-level error >/dev/null
-            peer_ms=$(( ($(now_ns) - start) / 1000000 ))
+            read -r peer_ms peer_mb < <(peer_run "$url")
             result[$n,peer]+="$peer_ms "
+            result[$n,peer,mb]+="$peer_mb "
         fi
+        order=$builds
+        [ $((round % 2)) -eq 0 ] && order=$(echo "$builds" | tr ' ' '\n' | tac | tr '\n' ' ')
         for run in $runs; do
             for backend in pg sqlite; do
-                if [ "$backend" = pg ]; then
-                    read -r ms cpu < <(our_run --backend pg --tables "$n" --run "$run" --connection "$cnx")
-                else
-                    read -r ms cpu < <(our_run --backend sqlite --tables "$n" --run "$run")
-                fi
-                result[$n,$run,$backend]+="$ms "
-                result[$n,$run,$backend,cpu]+="$(awk -v c="$cpu" -v w="$ms" 'BEGIN { print c / w }') "
-                if [ -n "$peer" ]; then
-                    result[$n,$run,$backend,ratio]+="$(awk -v o="$ms" -v p="$peer_ms" 'BEGIN { print o / p }') "
-                fi
+                declare -A ms_of=()
+                for which in $order; do
+                    if [ "$backend" = pg ]; then
+                        read -r ms cpu mb < <(our_run "$which" --backend pg --tables "$n" --run "$run" --connection "$cnx")
+                    else
+                        read -r ms cpu mb < <(our_run "$which" --backend sqlite --tables "$n" --run "$run")
+                    fi
+                    ms_of[$which]=$ms
+                    key=$n,$run,$backend,$which
+                    result[$key]+="$ms "
+                    result[$key,mb]+="$mb "
+                    result[$key,cpu]+="$(ratio "$cpu" "$ms") "
+                    [ -n "$peer_ms" ] && result[$key,peer]+="$(ratio "$ms" "$peer_ms") "
+                done
+                [ -n "$base_build" ] && result[$n,$run,$backend,vsbase]+="$(ratio "${ms_of[now]}" "${ms_of[base]}") "
             done
         done
-        echo "N=$n round $round of $rounds done" >&2
+        echo "N=$n round $round of $rounds done (load $(cut -d' ' -f1-3 /proc/loadavg))" >&2
     done
 done
 
-printf '\n%-10s %-6s %-9s %10s %10s %14s %14s\n' run N database "ours ms" "peer ms" "ours/peer" "cpu/wall"
+echo
+echo "Medians of $rounds alternated rounds; ratios are medians of each round's pairs."
+printf '%-9s %-6s %-7s %9s %9s %9s %9s %9s %9s %9s %12s\n' run N db "now ms" "base ms" "peer ms" \
+    "now/base" "now/peer" "base/peer" "cpu/wall" "peak MB n/b/p"
 for n in $tables; do
-    peer_median=$(echo "${result[$n,peer]:-}" | tr ' ' '\n' | grep . | median)
     for run in $runs; do
         for backend in pg sqlite; do
-            printf '%-10s %-6s %-9s %10s %10s %14s %14s\n' "$run" "$n" "$backend" \
-                "$(echo "${result[$n,$run,$backend]}" | tr ' ' '\n' | grep . | median)" "$peer_median" \
-                "$(echo "${result[$n,$run,$backend,ratio]:-}" | tr ' ' '\n' | grep . | median)" \
-                "$(echo "${result[$n,$run,$backend,cpu]}" | tr ' ' '\n' | grep . | median)"
+            printf '%-9s %-6s %-7s %9s %9s %9s %9s %9s %9s %9s %12s\n' "$run" "$n" "$backend" \
+                "$(median_of "$n,$run,$backend,now")" "$(median_of "$n,$run,$backend,base")" \
+                "$(median_of "$n,peer")" "$(median_of "$n,$run,$backend,vsbase")" \
+                "$(median_of "$n,$run,$backend,now,peer")" "$(median_of "$n,$run,$backend,base,peer")" \
+                "$(median_of "$n,$run,$backend,now,cpu")" \
+                "$(median_of "$n,$run,$backend,now,mb")/$(median_of "$n,$run,$backend,base,mb")/$(median_of "$n,peer,mb")"
         done
     done
 done
@@ -132,14 +174,23 @@ first=${tables%% *}
 last=${tables##* }
 if [ "$first" != "$last" ]; then
     echo
-    echo "growth from N=$first to N=$last (medians):"
+    echo "growth from N=$first to N=$last (medians), time and peak memory:"
+    printf '  %-9s %-7s %-6s %8s %8s\n' run db build time memory
     for run in $runs; do
         for backend in pg sqlite; do
-            a=$(echo "${result[$first,$run,$backend]}" | tr ' ' '\n' | grep . | median)
-            b=$(echo "${result[$last,$run,$backend]}" | tr ' ' '\n' | grep . | median)
-            printf '  %-10s %-7s x%s\n' "$run" "$backend" "$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", b / a }')"
+            for which in $builds; do
+                printf '  %-9s %-7s %-6s %8s %8s\n' "$run" "$backend" "$which" \
+                    "x$(ratio "$(median_of "$last,$run,$backend,$which")" "$(median_of "$first,$run,$backend,$which")")" \
+                    "x$(ratio "$(median_of "$last,$run,$backend,$which,mb")" "$(median_of "$first,$run,$backend,$which,mb")")"
+            done
         done
     done
+    if [ -n "$peer" ]; then
+        printf '  %-9s %-7s %-6s %8s %8s\n' peer pg - \
+            "x$(ratio "$(median_of "$last,peer")" "$(median_of "$first,peer")")" \
+            "x$(ratio "$(median_of "$last,peer,mb")" "$(median_of "$first,peer,mb")")"
+    fi
 fi
 echo
-echo "targets: vbnet pg <= 0.9, vbnet sqlite <= 0.8, solution pg <= 1.8 of the peer; cpu/wall <= 1.2"
+echo "targets at N=$first: vbnet <= 0.5 of the peer (pg and sqlite), solution <= 0.9; now/base <= 1;"
+echo "from N=$first to N=$last: time x4.6 at most, peak memory x4.5 at most"
