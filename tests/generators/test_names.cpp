@@ -4,6 +4,7 @@
 
 #include "generators/common/line_table.h"
 #include "generators/common/member_names.h"
+#include "generators/common/run_names.h"
 #include "generators/common/sql_names.h"
 #include "generators/common/table_names.h"
 #include "generators/common/vb_names.h"
@@ -183,10 +184,19 @@ private slots:
         for (const QStringList& listed : {tables, reversed}) {
             const TableIdentifiers names(listed);
             QStringList given;
-            for (const QString& table : tables)
+            for (const QString& table : tables) {
                 given << names.of(table);
+                // The writers' lookups agree with the identifier: told apart where it is not the
+                // name's own, and found again from it in any case.
+                const QString* apart = names.apart(table);
+                QCOMPARE(apart != nullptr, names.of(table) != vbIdentifier(table));
+                if (apart)
+                    QCOMPARE(*apart, names.of(table));
+                QCOMPARE(names.holding(names.of(table).toUpper()), names.of(table));
+            }
             QCOMPARE(given, identifiers);
         }
+        QCOMPARE(TableIdentifiers(tables).holding("not listed"), QString());
         QCOMPARE(TableIdentifiers(tables).of("not listed"), QString("not_listed"));
     }
 
@@ -226,18 +236,61 @@ private slots:
         const LineTable table{
             u"told apart", {u"table", u"parent", u"child", u"owner", u"grid", u"column"}, {}, text};
         const TableIdentifiers tables({"Order_Details", "Order Details", "AB", "ab"});
-        QStringList errors;
-        const QStringList lines =
-            expandLineTable(table,
-                            {{"table", "Order Details"},
-                             {"child", "Order Details"},
-                             {"owner", "Order Details"},
-                             {"grid", "Order Details"},
-                             {"parent", "ab"},
-                             {"column", "Order Details"}},
-                            {}, errors, NameForms{IdentifierRule(rule), nullptr, &tables});
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-        QCOMPARE(lines, QStringList{written});
+        // Each name's forms derived, and looked up in a run's names (twice: once deciding them).
+        RunNames names;
+        for (RunNames* lookedUp : {static_cast<RunNames*>(nullptr), &names, &names}) {
+            QStringList errors;
+            const QStringList lines = expandLineTable(
+                table,
+                {{"table", "Order Details"},
+                 {"child", "Order Details"},
+                 {"owner", "Order Details"},
+                 {"grid", "Order Details"},
+                 {"parent", "ab"},
+                 {"column", "Order Details"}},
+                {}, errors, NameForms{IdentifierRule(rule), nullptr, &tables, nullptr, lookedUp});
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+            QCOMPARE(lines, QStringList{written});
+        }
+    }
+
+    // A run decides a table's column members once and looks them up after; another list of
+    // columns, or another class's own members, is named on its own.
+    void runColumnMembers_data()
+    {
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("storedProcedures");
+        QTest::addColumn<bool>("kept");
+        const QStringList columns{"Order Date", "Order_Date", "rowid", "Init"};
+        QTest::newRow("the same columns") << columns << false << true;
+        QTest::newRow("other columns") << QStringList{"Order_Date", "Order Date"} << false << false;
+        QTest::newRow("fewer columns") << columns.mid(0, 2) << false << false;
+        QTest::newRow("another class's members") << columns << true << false;
+    }
+    void runColumnMembers()
+    {
+        QFETCH(QStringList, asked);
+        QFETCH(bool, storedProcedures);
+        QFETCH(bool, kept);
+        const auto fieldsOf = [](const QStringList& names) {
+            QList<platform::ado::Field> fields;
+            for (const QString& name : names)
+                fields.append({name});
+            return fields;
+        };
+        RunNames names;
+        const ColumnMembers& first =
+            names.columns("Orders", fieldsOf({"Order Date", "Order_Date", "rowid", "Init"}));
+        QCOMPARE(first.members, (QStringList{"Order_Date", "Order_Date_2", "rowid", "Init_2"}));
+        const QList<platform::ado::Field> fields = fieldsOf(asked);
+        const QStringList fixed = fixedMembers(storedProcedures);
+        const ColumnMembers& again = names.columns("Orders", fields, fixed);
+        QCOMPARE(&again == &first, kept);
+        QCOMPARE(again.members, generators::columnMembers(fields, fixed));
+        QCOMPARE(again.apart, toldApartColumns(fields, fixed));
+        // By names as by fields, and the same value each time it is asked.
+        QCOMPARE(&names.columns("Orders", asked, fixed), &again);
+        QCOMPARE(&names.columns("Orders", fields, fixed), &again);
     }
 
     // A join class is named apart from every table's class and from every other join class

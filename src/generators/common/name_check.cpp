@@ -128,6 +128,21 @@ void reportAmbiguousName(RunContext& ctx, const QString& table, const QList<plat
                     .arg(shown(table), found.schemas.join(QStringLiteral(", ")), which));
 }
 
+// The names the run's files give the table and its columns, decided before the first file
+// is written: its members in its data class, and each name's identifiers and SQL form.
+void decideNames(RunContext& ctx, const QString& table, const QList<platform::ado::Field>& columns)
+{
+    RunNames& names = ctx.names();
+    const SqlNames& sql = ctx.sqlNames();
+    names.columns(table, columns, fixedMembers(ctx.in.ps));
+    names.identifiers(table);
+    names.sql(sql, table);
+    for (const platform::ado::Field& column : columns) {
+        names.identifiers(column.name);
+        names.sql(sql, column.name);
+    }
+}
+
 } // namespace
 
 NameFit nameFit(const QString& name, QString* reason)
@@ -165,6 +180,8 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
     // The words the database itself reserves: those its SQL names are quoted for.
     const SqlKind kind = ctx.catalogue.sqlDialect().kind;
     const TableIdentifiers& identifiers = ctx.tableIdentifiers();
+    RunNames& names = ctx.names();
+    const auto identifierOf = [&names](const QString& name) { return names.identifiers(name).vb; };
     QStringList fit;
     for (const QString& table : tables) {
         QString reason;
@@ -181,10 +198,10 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
         const auto check = [&](bool isTable, const QString& name) {
             QString why;
             if (nameFit(name, &why) == NameFit::uncompilable) {
-                const QString identifier = isTable ? identifiers.of(name) : vbIdentifier(name);
+                const QString identifier = isTable ? identifiers.of(name) : identifierOf(name);
                 const QString letterFirst =
-                    letterFirstIdentifier(identifier == vbIdentifier(name) ? name : identifier);
-                const QString apart = identifier == vbIdentifier(name)
+                    letterFirstIdentifier(identifier == identifierOf(name) ? name : identifier);
+                const QString apart = identifier == identifierOf(name)
                                           ? QString()
                                           : QStringLiteral(", told apart from the table %1,")
                                                 .arg(identifiers.toldApartFrom(name));
@@ -194,11 +211,11 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
                                            ? QString()
                                            : QStringLiteral(" (%1 in Oracle packages and VB6 modules)")
                                                  .arg(letterFirst)));
-            } else if (isTable && identifiers.of(name) != vbIdentifier(name)) {
+            } else if (isTable && identifiers.of(name) != identifierOf(name)) {
                 mapped.append(
                     QStringLiteral("the table's name gives the identifier %1, as the table %2 does, so "
                                    "the generated code names it %3")
-                        .arg(vbIdentifier(name), identifiers.toldApartFrom(name), identifiers.of(name)));
+                        .arg(identifierOf(name), identifiers.toldApartFrom(name), identifiers.of(name)));
             }
             if (isSqlReservedWord(kind, name))
                 reserved.append(subject(isTable, name));
@@ -227,6 +244,7 @@ QStringList tablesFitForCode(RunContext& ctx, const QStringList& tables, bool wi
                             .arg(reserved.size() == 1 ? QStringLiteral("is") : QStringLiteral("are each"),
                                  reserved.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
         reportAmbiguousName(ctx, table, columns, withRowLimit);
+        decideNames(ctx, table, columns);
         fit.append(table);
     }
     ctx.catalogue.expectTables(fit);
