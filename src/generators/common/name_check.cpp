@@ -70,6 +70,8 @@ QString subject(bool table, const QString& name)
 QString unencodable(const QString& name)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name.at(i).unicode() < 0x80) // ASCII: Windows-1252 holds every one
+            continue;
         const qsizetype width = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
         const QString c = name.mid(i, width);
         if (platform::fromWindows1252(platform::toWindows1252(c)) != c)
