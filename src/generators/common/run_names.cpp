@@ -85,4 +85,11 @@ const QString& RunNames::sql(const SqlNames& sql, const QString& name)
     return found->second;
 }
 
+const QHash<QString, QString>& RunNames::joinClasses(const std::function<QHash<QString, QString>()>& decide)
+{
+    if (!joinClasses_)
+        joinClasses_ = decide();
+    return *joinClasses_;
+}
+
 } // namespace generators

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <list>
 #include <optional>
 #include <unordered_map>
@@ -53,12 +54,17 @@ public:
     // The name as the SQL text holds it (SqlNames::name), for the run's one database.
     const QString& sql(const SqlNames& sql, const QString& name);
 
+    // The name of each join class of the run, by its key: `decide` gives them the first time
+    // a pass over the joins asks, and every later pass reads the same.
+    const QHash<QString, QString>& joinClasses(const std::function<QHash<QString, QString>()>& decide);
+
 private:
     std::optional<TableIdentifiers> tables_;
     TableIdentifiers none_;
     std::unordered_map<QString, std::list<ColumnMembers>> columns_; // by table
     std::unordered_map<QString, NameIdentifiers> identifiers_;
     std::unordered_map<QString, QString> sql_;
+    std::optional<QHash<QString, QString>> joinClasses_;
 };
 
 } // namespace generators

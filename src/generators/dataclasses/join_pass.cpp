@@ -28,8 +28,8 @@ void reportJoinApartFromTable(RunContext& ctx, const QString& child, const KeyRe
 void forEachJoin(RunContext& ctx, ModuleFile& file, bool withRowLimit,
                  const std::function<void(const JoinPair& join)>& writeJoin)
 {
-    const QHash<QString, QString> classNames =
-        joinClassNames(ctx.fk_rows, ctx.chosenTables(), ctx.tableIdentifiers());
+    const QHash<QString, QString>& classNames = ctx.names().joinClasses(
+        [&ctx] { return joinClassNames(ctx.fk_rows, ctx.chosenTables(), ctx.tableIdentifiers()); });
     forEachChosenTable(ctx, [&](const QString& child) {
         const Relations relations = relationsOf(ctx.fk_rows, child, /*withChildren=*/false);
         if (relations.linked)
