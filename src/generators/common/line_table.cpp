@@ -328,11 +328,14 @@ private:
         }
         if (forms_.identifiers == IdentifierRule::vb6 || forms_.identifiers == IdentifierRule::oracle)
             return letterFirstOf(member ? *member : value);
-        const QString identifier = member ? *member : vbOf(value);
-        if (forms_.identifiers == IdentifierRule::vbNet && bracket.vbToken &&
-            (member ? isVbKeyword(*member) : keywordOf(value)))
-            return QLatin1Char('[') + identifier + QLatin1Char(']');
-        return identifier;
+        const bool vbWord = forms_.identifiers == IdentifierRule::vbNet && bracket.vbToken;
+        if (member)
+            return vbWord && isVbKeyword(*member) ? QLatin1Char('[') + *member + QLatin1Char(']') : *member;
+        NameIdentifiers derived;
+        const NameIdentifiers& identifiers =
+            forms_.names ? forms_.names->identifiers(value) : (derived = identifiersOf(value));
+        return vbWord && identifiers.vbKeyword ? QLatin1Char('[') + identifiers.vb + QLatin1Char(']')
+                                               : identifiers.vb;
     }
 
     // The identifier of a table told apart from another of the run (see table_names.h);
@@ -352,10 +355,6 @@ private:
     QString letterFirstOf(const QString& name) const
     {
         return forms_.names ? forms_.names->identifiers(name).letterFirst : letterFirstIdentifier(name);
-    }
-    bool keywordOf(const QString& name) const
-    {
-        return forms_.names ? forms_.names->identifiers(name).vbKeyword : isVbKeyword(vbIdentifier(name));
     }
 
     const RowSet* rowSet(QStringView tag)

@@ -57,32 +57,44 @@ const ColumnMembers& keptOrNew(std::list<ColumnMembers>& kept, const Columns& co
 const ColumnMembers& RunNames::columns(const QString& table, const QList<platform::ado::Field>& fields,
                                        const QStringList& fixed)
 {
-    return keptOrNew(columns_[table], fields, fixed);
+    return keptOrNew(kept(table), fields, fixed);
 }
 
 const ColumnMembers& RunNames::columns(const QString& table, const QStringList& names,
                                        const QStringList& fixed)
 {
-    return keptOrNew(columns_[table], names, fixed);
+    return keptOrNew(kept(table), names, fixed);
+}
+
+std::list<ColumnMembers>& RunNames::kept(const QString& table)
+{
+    std::list<ColumnMembers>*& kept = columns_[table];
+    if (!kept)
+        kept = &columnLists_.emplace_back();
+    return *kept;
+}
+
+NameIdentifiers identifiersOf(const QString& name)
+{
+    QString vb = vbIdentifier(name);
+    const bool keyword = isVbKeyword(vb);
+    return {std::move(vb), letterFirstIdentifier(name), keyword};
 }
 
 const NameIdentifiers& RunNames::identifiers(const QString& name)
 {
-    auto found = identifiers_.find(name);
-    if (found == identifiers_.end()) {
-        const QString vb = vbIdentifier(name);
-        found = identifiers_.emplace(name, NameIdentifiers{vb, letterFirstIdentifier(name), isVbKeyword(vb)})
-                    .first;
-    }
-    return found->second;
+    const NameIdentifiers*& found = identifiers_[name];
+    if (!found)
+        found = &identifierList_.emplace_back(identifiersOf(name));
+    return *found;
 }
 
 const QString& RunNames::sql(const SqlNames& sql, const QString& name)
 {
-    auto found = sql_.find(name);
-    if (found == sql_.end())
-        found = sql_.emplace(name, sql.name(name)).first;
-    return found->second;
+    const QString*& found = sql_[name];
+    if (!found)
+        found = &sqlList_.emplace_back(sql.name(name));
+    return *found;
 }
 
 const QHash<QString, QString>& RunNames::joinClasses(const std::function<QHash<QString, QString>()>& decide)

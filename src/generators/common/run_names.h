@@ -14,10 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <list>
 #include <optional>
-#include <unordered_map>
 
 namespace generators
 {
@@ -28,6 +28,8 @@ struct NameIdentifiers {
     QString letterFirst; // letterFirstIdentifier
     bool vbKeyword;      // whether vb is a reserved word of Visual Basic
 };
+// The identifiers of `name`, derived.
+NameIdentifiers identifiersOf(const QString& name);
 
 class RunNames
 {
@@ -59,11 +61,17 @@ public:
     const QHash<QString, QString>& joinClasses(const std::function<QHash<QString, QString>()>& decide);
 
 private:
+    std::list<ColumnMembers>& kept(const QString& table);
+
     std::optional<TableIdentifiers> tables_;
     TableIdentifiers none_;
-    std::unordered_map<QString, std::list<ColumnMembers>> columns_; // by table
-    std::unordered_map<QString, NameIdentifiers> identifiers_;
-    std::unordered_map<QString, QString> sql_;
+    // Each kept where it stays while the run adds others; the hashes point into them.
+    std::deque<std::list<ColumnMembers>> columnLists_;
+    QHash<QString, std::list<ColumnMembers>*> columns_; // by table
+    std::deque<NameIdentifiers> identifierList_;
+    QHash<QString, const NameIdentifiers*> identifiers_;
+    std::deque<QString> sqlList_;
+    QHash<QString, const QString*> sql_;
     std::optional<QHash<QString, QString>> joinClasses_;
 };
 
