@@ -6,6 +6,7 @@
 #include "generators/common/sql_literal.h"
 #include "generators/common/vb_names.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace generators::vbnet
@@ -113,11 +114,25 @@ struct MemberColumns {
     RowSet columns, filters;
 };
 
-MemberColumns memberColumns(RunContext& ctx, const QString& table, bool withRowLimit, const QString& match)
+// The rows the members of one table have made, by their `match`, and the columns they were
+// made of: a member whose discovery gives the same columns reads them again.
+struct TableMemberColumns {
+    QList<platform::ado::Field> fields;
+    QHash<QString, MemberColumns> byMatch;
+};
+
+bool sameFields(const QList<platform::ado::Field>& a, const QList<platform::ado::Field>& b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const platform::ado::Field& x, const platform::ado::Field& y) {
+                          return x.name == y.name && x.type == y.type;
+                      });
+}
+
+MemberColumns memberColumns(RunContext& ctx, const QString& table, const QList<platform::ado::Field>& fields,
+                            const QString& match)
 {
     const LiteralSyntax syntax = ctx.catalogue.literalSyntax();
-    const QList<platform::ado::Field> fields =
-        discoverColumns(ctx, DataControlId::data3, table, withRowLimit);
     // The rows name each column's member as every writer does; the literals read it.
     const ColumnMembers& columnMembers = ctx.names().columns(table, fields, fixedMembers(ctx.in.ps));
     RowSet named = fieldRows(
@@ -144,17 +159,27 @@ MemberColumns memberColumns(RunContext& ctx, const QString& table, bool withRowL
 
 // Each member runs its own discovery query; only the insert's carries no row_limit. The
 // filters of the update's where clause are those of `where_<table>`.
-void writeMember(RunContext& ctx, ModuleFile& file, const LineTable& member, const QString& table,
-                 bool withRowLimit, DalCommand command, RowSets rows = {})
+void writeMember(RunContext& ctx, ModuleFile& file, TableMemberColumns& made, const LineTable& member,
+                 const QString& table, bool withRowLimit, DalCommand command, RowSets rows = {})
 {
     const Placeholders values{{QStringLiteral("table"), table},
                               {QStringLiteral("net_prefix"), ctx.in.net_prefix},
                               {QStringLiteral("from_dual"), ctx.in.from_dual}};
     const QString match = &member == &kUpdate ? QStringLiteral("where_") : QStringLiteral("z_");
-    std::optional<MemberColumns> fetched;
-    const auto fetch = [&] {
-        if (!fetched)
-            fetched = memberColumns(ctx, table, withRowLimit, match);
+    const MemberColumns* fetched = nullptr;
+    const auto fetch = [&]() -> const MemberColumns& {
+        if (!fetched) {
+            const QList<platform::ado::Field> fields =
+                discoverColumns(ctx, DataControlId::data3, table, withRowLimit);
+            if (!sameFields(fields, made.fields)) {
+                made.fields = fields;
+                made.byMatch.clear();
+            }
+            auto found = made.byMatch.find(match);
+            if (found == made.byMatch.end())
+                found = made.byMatch.insert(match, memberColumns(ctx, table, fields, match));
+            fetched = &*found;
+        }
         return *fetched;
     };
     writeLineTable(file, member, values,
@@ -176,12 +201,13 @@ void writeDataAccessModule(RunContext& ctx)
                     {QStringLiteral("cnxstr"), ctx.in.cnxstr},
                     {QStringLiteral("namespace"), ctx.ns}});
     forEachChosenTable(ctx, [&](const QString& table) {
-        writeMember(ctx, file, kSelection, table, true, DalCommand::Reader,
+        TableMemberColumns made;
+        writeMember(ctx, file, made, kSelection, table, true, DalCommand::Reader,
                     {{QStringLiteral("read"), when(true)}});
-        writeMember(ctx, file, kSelection, table, true, DalCommand::StatementThenClose,
+        writeMember(ctx, file, made, kSelection, table, true, DalCommand::StatementThenClose,
                     {{QStringLiteral("read"), when(false)}});
-        writeMember(ctx, file, kUpdate, table, true, DalCommand::StatementThenClose);
-        writeMember(ctx, file, kInsert, table, false, DalCommand::StatementThenClose);
+        writeMember(ctx, file, made, kUpdate, table, true, DalCommand::StatementThenClose);
+        writeMember(ctx, file, made, kInsert, table, false, DalCommand::StatementThenClose);
     });
     file.close();
 }
