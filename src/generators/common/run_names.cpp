@@ -83,6 +83,9 @@ NameIdentifiers identifiersOf(const QString& name)
 
 const NameIdentifiers& RunNames::identifiers(const QString& name)
 {
+    // Asked for every name a line writes: the common case, a name decided before, is a find.
+    if (const auto kept = identifiers_.constFind(name); kept != identifiers_.cend())
+        return **kept;
     const NameIdentifiers*& found = identifiers_[name];
     if (!found)
         found = &identifierList_.emplace_back(identifiersOf(name));
@@ -91,6 +94,8 @@ const NameIdentifiers& RunNames::identifiers(const QString& name)
 
 const QString& RunNames::sql(const SqlNames& sql, const QString& name)
 {
+    if (const auto kept = sql_.constFind(name); kept != sql_.cend())
+        return **kept;
     const QString*& found = sql_[name];
     if (!found)
         found = &sqlList_.emplace_back(sql.name(name));
