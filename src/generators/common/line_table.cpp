@@ -56,15 +56,6 @@ RowSet withColumnMembers(RowSet rows, const ColumnMembers& members)
     return rows;
 }
 
-QList<platform::ado::Field> fieldsNamed(const QStringList& names)
-{
-    QList<platform::ado::Field> fields;
-    fields.reserve(names.size());
-    for (const QString& name : names)
-        fields.append({name});
-    return fields;
-}
-
 } // namespace
 
 RowSet fieldRows(const QList<platform::ado::Field>& fields, QString (*typeWord)(int adoType),

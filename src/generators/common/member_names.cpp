@@ -70,6 +70,15 @@ QHash<QString, QString> toldApartColumns(const QList<platform::ado::Field>& colu
     return columnMembersOf(columns, fixed).apart;
 }
 
+QList<platform::ado::Field> fieldsNamed(const QStringList& names)
+{
+    QList<platform::ado::Field> fields;
+    fields.reserve(names.size());
+    for (const QString& name : names)
+        fields.append({name});
+    return fields;
+}
+
 ColumnMembers columnMembersOf(const QList<platform::ado::Field>& columns, const QStringList& fixed)
 {
     ColumnMembers members{fixed, {}, columnMembers(columns, fixed), {}, {}};

@@ -58,4 +58,7 @@ struct ColumnMembers {
 ColumnMembers columnMembersOf(const QList<platform::ado::Field>& columns,
                               const QStringList& fixed = fixedMembers());
 
+// Columns known by their names alone (their members depend on nothing else).
+QList<platform::ado::Field> fieldsNamed(const QStringList& names);
+
 } // namespace generators

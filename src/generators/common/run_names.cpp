@@ -33,11 +33,7 @@ QList<platform::ado::Field> fieldsOf(const QList<platform::ado::Field>& fields)
 
 QList<platform::ado::Field> fieldsOf(const QStringList& names)
 {
-    QList<platform::ado::Field> fields;
-    fields.reserve(names.size());
-    for (const QString& name : names)
-        fields.append({name});
-    return fields;
+    return fieldsNamed(names);
 }
 
 // The members kept for `table` that were decided over these columns and `fixed`, or new ones.
