@@ -301,8 +301,8 @@ private:
     // The tables of the shapes fixtures, the one whose columns cannot be read included.
     static QStringList shapeTables()
     {
-        return {"Store",    "Staff",         "Shipper", "Phone",     "Orders",
-                "Products", "Order Details", "Select",  "audit_log", "audit_note"};
+        return {"Store",         "Staff",  "Shipper",   "Phone",      "Orders",  "Products",
+                "Order Details", "Select", "audit_log", "audit_note", "Employee"};
     }
 
     // The tables of the clashes fixtures: names that clash once they are identifiers.

@@ -2,7 +2,8 @@
 // (joins on) compiled as written for net10.0 beside a test-only stand-in for the OleDb
 // classes they use (run_stage/OleDbStandIn.cs, every call handed to System.Data.Odbc), then
 // called table by table by a driver (run_stage/RunDriver.cs) that holds every result against
-// the database read directly, under more than one culture. One test function per group of
+// the database read directly through its own library (Microsoft.Data.Sqlite, Npgsql,
+// MySqlConnector), under more than one culture. One test function per group of
 // databases: one build, then one driver process per database.
 //
 // Without the .NET SDK the functions skip and say why; with QUILLMERE_COMPILE_REQUIRED=1
@@ -27,9 +28,13 @@ namespace
 constexpr int kBuildTimeoutMs = 240'000;
 constexpr int kDriverTimeoutMs = 120'000;
 const QStringList kCultures = {QStringLiteral("en-US"), QStringLiteral("de-DE")};
-// Versions that restore from NuGet for net10.0.
+// Versions that restore from NuGet for net10.0. The driver reads the database through the
+// database's own library, never through the ODBC driver the generated code uses.
 constexpr const char* kOdbcPackage = "10.0.15";
 constexpr const char* kConfigurationPackage = "10.0.15";
+constexpr const char* kSqlitePackage = "10.0.15";
+constexpr const char* kNpgsqlPackage = "10.0.3";
+constexpr const char* kMySqlConnectorPackage = "2.6.2";
 
 struct Database {
     QString name;       // the assembly and the key prefix of its connection string
@@ -80,8 +85,8 @@ QString forSqliteDriver(QString script)
 // among them.
 QStringList shapeTables()
 {
-    return {"Store",    "Staff",         "Shipper", "Phone",     "Orders",
-            "Products", "Order Details", "Select",  "audit_log", "audit_note"};
+    return {"Store",         "Staff",  "Shipper",   "Phone",      "Orders",  "Products",
+            "Order Details", "Select", "audit_log", "audit_note", "Employee"};
 }
 
 bool writeText(const QString& path, const QString& text)
@@ -284,7 +289,9 @@ private:
                 QStringLiteral("    <None Include=\"App.config\" />\n") + references +
                 projectReference(standIn) + packageReference("System.Data.Odbc", kOdbcPackage) +
                 packageReference("System.Configuration.ConfigurationManager", kConfigurationPackage) +
-                kProjectTail));
+                packageReference("Microsoft.Data.Sqlite", kSqlitePackage) +
+                packageReference("Npgsql", kNpgsqlPackage) +
+                packageReference("MySqlConnector", kMySqlConnectorPackage) + kProjectTail));
         const QString solution = dir->filePath(QStringLiteral("run.sln"));
         QString error;
         QVERIFY2(

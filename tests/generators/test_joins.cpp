@@ -42,8 +42,8 @@ class JoinsTest : public QObject
     Q_OBJECT
 private slots:
     // The shop schema with every module and the join option: a key between two chosen
-    // tables (doubled join terms), a composite key, a self-reference (left out of the
-    // joins) and a parent that is not chosen.
+    // tables (doubled join terms), a composite key, a self-reference (its own parent and
+    // child, joined to itself through aliases) and a parent that is not chosen.
     void shopMatchesGoldens()
     {
         QTemporaryDir dir;
@@ -61,9 +61,14 @@ private slots:
         QUILLMERE_COMPARE_GOLDEN("dataclasses/shop_joins_manager.vb", run.appended(run.in.gnn[1]));
         QCOMPARE(run.host.shownPreviews,
                  (QList<int>{kPreviewDataClasses, kPreviewDataAccess, kPreviewDataManager}));
-        QVERIFY(!run.classes().contains("EMPLOYEES_EMPLOYEES"));
-        QVERIFY(!run.access().contains("EMPLOYEES_EMPLOYEES"));
-        QVERIFY(!run.manager().contains("EMPLOYEES_EMPLOYEES"));
+        // The self-reference: a parent property and a child list of their own names, and a
+        // join whose two copies of the table have aliases, its parent's members told apart.
+        QCOMPARE(linesContaining(run.classes(), "Public ReadOnly Property EMPLOYEES").size(), 2);
+        QVERIFY(run.classes().contains("Public ReadOnly Property EMPLOYEES_BOSS_ID() As ArrayList"));
+        QVERIFY(run.classes().contains("Public Property EMPLOYEES_ID_BOSS_ID() As"));
+        QVERIFY(run.access().contains("\" from EMPLOYEES A,EMPLOYEES B\""));
+        QCOMPARE(linesContaining(run.access(), "A.BOSS_ID=B.ID").size(), 2);
+        QVERIFY(run.manager().contains("Public Module EMPLOYEES_EMPLOYEESManager"));
         // The key between two chosen tables stands twice in the work list: two join terms.
         QCOMPARE(linesContaining(run.access(), "ORDERS.CUSTOMER_ID=CUSTOMERS.ID").size(), 2);
     }
