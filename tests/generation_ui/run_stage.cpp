@@ -168,33 +168,40 @@ private slots:
         buildAndRun();
     }
 
-    void serverRun()
+    // One kind of server per function, each within the per-test time limit.
+    void pgRun()
     {
-        bool any = false;
-        if (testsupport::pgAvailable()) {
-            addDatabase(
-                {QStringLiteral("PgShop"),
-                 testsupport::pgFixture(joined(dir->path(), {QStringLiteral("compile/shop_pg.sql"),
-                                                             QStringLiteral("run/values_pg.sql")})),
-                 {"employees", "customers", "orders", "products", "order_lines", "notes", "attachments"}});
-            addDatabase({QStringLiteral("PgShapes"), testsupport::pgFixture(QStringLiteral("shapes_pg.sql")),
-                         shapeTables()});
-            any = true;
-        }
-        if (testsupport::mariadbAvailable()) {
-            addDatabase(
-                {QStringLiteral("MyShop"),
-                 testsupport::mariadbFixture(joined(dir->path(), {QStringLiteral("shop_mariadb.sql"),
-                                                                  QStringLiteral("run/values_mariadb.sql")})),
-                 {"employees", "Customers", "orders", "products", "order_lines", "notes", "attachments"}});
-            addDatabase({QStringLiteral("MyShapes"),
-                         testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")), shapeTables()});
-            any = true;
-        }
-        if (QTest::currentTestFailed())
+        if (!testsupport::pgAvailable()) {
+            // Where the server was required, it has failed the test already.
+            if (!QTest::currentTestFailed())
+                QSKIP("no PostgreSQL test server");
             return;
-        if (!any)
-            QSKIP("no PostgreSQL or MariaDB test server");
+        }
+        addDatabase(
+            {QStringLiteral("PgShop"),
+             testsupport::pgFixture(joined(
+                 dir->path(), {QStringLiteral("compile/shop_pg.sql"), QStringLiteral("run/values_pg.sql")})),
+             {"employees", "customers", "orders", "products", "order_lines", "notes", "attachments"}});
+        addDatabase({QStringLiteral("PgShapes"), testsupport::pgFixture(QStringLiteral("shapes_pg.sql")),
+                     shapeTables()});
+        buildAndRun();
+    }
+
+    void mariadbRun()
+    {
+        if (!testsupport::mariadbAvailable()) {
+            // Where the server was required, it has failed the test already.
+            if (!QTest::currentTestFailed())
+                QSKIP("no MariaDB test server");
+            return;
+        }
+        addDatabase(
+            {QStringLiteral("MyShop"),
+             testsupport::mariadbFixture(joined(dir->path(), {QStringLiteral("shop_mariadb.sql"),
+                                                              QStringLiteral("run/values_mariadb.sql")})),
+             {"employees", "Customers", "orders", "products", "order_lines", "notes", "attachments"}});
+        addDatabase({QStringLiteral("MyShapes"),
+                     testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")), shapeTables()});
         buildAndRun();
     }
 

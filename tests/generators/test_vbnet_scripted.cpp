@@ -81,6 +81,27 @@ QList<QByteArray> criteriaOn(const QByteArray& file, const QByteArray& member)
     return found;
 }
 
+// The data access module of a run with joins over two tables of `catalogue`, each with
+// the key `keys` gives it.
+QByteArray joinedAccess(const QTemporaryDir& dir, testsupport::ScriptedCatalogue& catalogue,
+                        const QStringList& tables, const QStringList& keys, const ForeignKeyRow& key)
+{
+    RunInputs in = oracleInputs(dir.path());
+    in.net_ns = in.net_prefix = QStringLiteral("OleDb");
+    in.from_dual.clear();
+    in.row_limit.clear();
+    in.schema_filter.clear();
+    in.gcfk = true;
+    in.tdn1 = tables;
+    for (qsizetype k = 0; k < tables.size(); ++k)
+        catalogue.setPrimaryKey(tables.at(k), {keys.at(k)});
+    catalogue.setForeignKeys({key});
+    testsupport::RecordingHost host;
+    RunContext ctx(in, catalogue, host);
+    vbnet::runGeneration(ctx);
+    return testsupport::readFileBytes(dir.filePath("HR_Access.vb"));
+}
+
 } // namespace
 
 class VbnetScriptedTest : public QObject
@@ -206,26 +227,14 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QByteArray, literal);
         QTemporaryDir dir;
-        RunInputs in = oracleInputs(dir.path());
-        in.net_ns = in.net_prefix = QStringLiteral("OleDb");
-        in.from_dual.clear();
-        in.row_limit.clear();
-        in.schema_filter.clear();
-        in.gn = {true, true, true};
-        in.gcfk = true;
-        in.tdn1 = QStringList{QStringLiteral("STAFF"), QStringLiteral("STORE")};
         NamedDatabaseCatalogue catalogue;
         catalogue.dbms = dbms;
         catalogue.setTableColumns("STAFF",
                                   {{"ID", adInteger}, {"STORE_ID", adInteger}, {"PIC", adLongVarBinary}});
         catalogue.setTableColumns("STORE", {{"ID", adInteger}, {"LOGO", adLongVarBinary}});
-        catalogue.setPrimaryKey("STAFF", {"ID"});
-        catalogue.setPrimaryKey("STORE", {"ID"});
-        catalogue.setForeignKeys({{{}, "STORE", "ID", {}, "STAFF", "STORE_ID", 1, "FK_STAFF_STORE"}});
-        testsupport::RecordingHost host;
-        RunContext ctx(in, catalogue, host);
-        vbnet::runGeneration(ctx);
-        const QByteArray access = testsupport::readFileBytes(dir.filePath("HR_Access.vb"));
+        const QByteArray access =
+            joinedAccess(dir, catalogue, {"STAFF", "STORE"}, {"ID", "ID"},
+                         {{}, "STORE", "ID", {}, "STAFF", "STORE_ID", 1, "FK_STAFF_STORE"});
         QVERIFY(!access.isEmpty());
 
         const QByteArray thrown =
@@ -257,23 +266,12 @@ private slots:
     void textNothingIsNull()
     {
         QTemporaryDir dir;
-        RunInputs in = oracleInputs(dir.path());
-        in.net_ns = in.net_prefix = QStringLiteral("OleDb");
-        in.from_dual.clear();
-        in.row_limit.clear();
-        in.schema_filter.clear();
-        in.gcfk = true;
         testsupport::ScriptedCatalogue catalogue;
         catalogue.setTableColumns("DEPT", {{"DEPTNO", adInteger}, {"DNAME", adVarChar}});
         catalogue.setTableColumns("EMP",
                                   {{"EMPNO", adInteger}, {"ENAME", adVarWChar}, {"DEPTNO", adInteger}});
-        catalogue.setPrimaryKey("DEPT", {"DEPTNO"});
-        catalogue.setPrimaryKey("EMP", {"EMPNO"});
-        catalogue.setForeignKeys({{{}, "DEPT", "DEPTNO", {}, "EMP", "DEPTNO", 1, "FK_EMP_DEPT"}});
-        testsupport::RecordingHost host;
-        RunContext ctx(in, catalogue, host);
-        vbnet::runGeneration(ctx);
-        const QByteArray access = testsupport::readFileBytes(dir.filePath("HR_Access.vb"));
+        const QByteArray access = joinedAccess(dir, catalogue, {"DEPT", "EMP"}, {"DEPTNO", "EMPNO"},
+                                               {{}, "DEPT", "DEPTNO", {}, "EMP", "DEPTNO", 1, "FK_EMP_DEPT"});
         const QList<QByteArray> text = criteriaOn(access, "NAME");
         // DEPT and EMP: reader, delete, update; the join reader: EMP.ENAME and DEPT.DNAME.
         QCOMPARE(text.size(), 8);
