@@ -81,6 +81,15 @@ QString forSqliteDriver(QString script)
     return script;
 }
 
+// Through the MariaDB ODBC driver, the .NET ODBC classes read a text holding Ø (U+00D8) one
+// character short ('Zoë Ødegaard' comes back 'Zoë Ødegaar'), whichever way it is selected:
+// a fault of that driver path, which the database's own library does not share. The run
+// stage's MariaDB copy of the shapes spells it O.
+QString forMariadbDriver(QString script)
+{
+    return script.replace(QChar(0x00D8), QLatin1Char('O'));
+}
+
 // The tables of the shapes fixtures (shapes_*.sql), the one whose columns cannot be read
 // among them.
 QStringList shapeTables()
@@ -201,7 +210,9 @@ private slots:
                                                               QStringLiteral("run/values_mariadb.sql")})),
              {"employees", "Customers", "orders", "products", "order_lines", "notes", "attachments"}});
         addDatabase({QStringLiteral("MyShapes"),
-                     testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")), shapeTables()});
+                     testsupport::mariadbFixture(
+                         joined(dir->path(), {QStringLiteral("shapes_mariadb.sql")}, forMariadbDriver)),
+                     shapeTables()});
         buildAndRun();
     }
 

@@ -63,7 +63,9 @@ namespace Quillmere.RunStage
             }
             string Part(string key) => parts.TryGetValue(key, out var value) ? value : "";
             native = Dialect switch {
-                "sqlite" => "Data Source=" + Part("Database"),
+                // Keys unenforced, as the SQLite ODBC driver leaves them: a key to a view is
+                // no error there.
+                "sqlite" => "Data Source=" + Part("Database") + ";Foreign Keys=False",
                 "pg" => $"Host={Part("Server")};Port={Part("Port")};Database={Part("Database")};" +
                         $"Username={Part("Uid")};Password={Part("Pwd")}",
                 _ => $"Server={Part("Server")};Port={Part("Port")};Database={Part("Database")};" +
@@ -514,6 +516,10 @@ namespace Quillmere.RunStage
                                                 : Convert.ToString(value, CultureInfo.InvariantCulture);
             else if (type == typeof(DateTime) && value is TimeSpan t)
                 converted = new DateTime(t.Ticks);
+            else if (type == typeof(DateTime) && value is TimeOnly time)
+                converted = new DateTime(time.Ticks);
+            else if (type == typeof(DateTime) && value is DateOnly date)
+                converted = date.ToDateTime(TimeOnly.MinValue);
             else if (!type.IsInstanceOfType(value))
                 converted = Convert.ChangeType(value, type, CultureInfo.InvariantCulture);
             property.SetValue(obj, converted);
