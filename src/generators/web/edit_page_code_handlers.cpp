@@ -24,8 +24,9 @@ Private Sub Txt<column>_PreRender(ByVal sender As Object, ByVal e As System.Even
 End Sub
 )~"};
 
-const LineTable kKeyHandlerStart{u"edit page handlers key handler start", {u"key", u"table"}, {}, uR"~(
-Private Sub Ddl<key>_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddl<key>.SelectedIndexChanged
+// <column> is the key column whose drop-down the handler serves, named as its declaration names it.
+const LineTable kKeyHandlerStart{u"edit page handlers key handler start", {u"column", u"table"}, {}, uR"~(
+Private Sub Ddl<column>_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddl<column>.SelectedIndexChanged
     Dim z_<table> As New <table>()
 )~"};
 
@@ -160,7 +161,7 @@ void writeKeyHandlers(ModuleFile& code, const EditPageNames& names, const EditPa
     const QStringList& keys = lists.pkColumns;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         Placeholders values = names.placeholders();
-        values.append({QStringLiteral("key"), keys.at(i)});
+        values.append({QStringLiteral("column"), keys.at(i)});
         writeLineTable(code, kKeyHandlerStart, values);
         emitPerColumn(code, kKeyCriterion, names, keys.mid(0, i + 1));
         emitPerColumn(code, kLaterKeySource, names, keys.mid(i + 1));

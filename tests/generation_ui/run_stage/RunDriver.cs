@@ -731,6 +731,23 @@ namespace Quillmere.RunStage
                     Call(dal, "Insert" + table.Class.Name, Filled(table, values));
                     return Expect(table, values);
                 });
+                // A binary value alone picks the new row, and that row only, then it is back.
+                for (var i = 0; i < values.Length; i++) {
+                    var column = table.Columns[i];
+                    if (column.Kind != Kind.Binary || values[i] == null || !table.Properties.ContainsKey(column.Name))
+                        continue;
+                    var at = i;
+                    Check(table.Name, "delete by " + column.Name + " alone", () => {
+                        var before = DirectRows(table).Count;
+                        var filter = New(table);
+                        Set(filter, table.Properties[column.Name], values[at]);
+                        Call(dal, "Del" + table.Class.Name, filter);
+                        var after = DirectRows(table).Count;
+                        var left = RowsWithKey(table, values).Count;
+                        Call(dal, "Insert" + table.Class.Name, Filled(table, values));
+                        return before - after == 1 && left == 0 ? null : (before - after) + " rows deleted, the row " + (left == 0 ? "among them" : "left");
+                    });
+                }
                 var changed = NewRow(table, 1);
                 for (var i = 0; i < values.Length; i++) {
                     if (table.Key.Contains(table.Columns[i].Name) || keys.Any(k => k.Child == table.Name && k.ChildColumns.Contains(table.Columns[i].Name)))
