@@ -132,6 +132,32 @@ bool copyTree(const QString& from, const QString& to)
     return true;
 }
 
+// The files of `site` that differ from those of `project`, or that only one holds; the
+// site's bin/ aside.
+QStringList differences(const QString& project, const QString& site)
+{
+    QStringList found;
+    auto files = [](const QString& root) {
+        QStringList names;
+        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << QDir(root).relativeFilePath(it.next());
+        names.sort();
+        return names;
+    };
+    QStringList served = files(site);
+    served.removeIf([](const QString& name) { return name.startsWith(u"bin/"); });
+    const QStringList written = files(project);
+    if (served != written)
+        found << QStringLiteral("written: %1; served: %2").arg(written.join(u", "), served.join(u", "));
+    for (const QString& name : written) {
+        QFile a(project + QLatin1Char('/') + name), b(site + QLatin1Char('/') + name);
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll())
+            found << name;
+    }
+    return found;
+}
+
 // One server, started in a process group of its own and stopped by its PID.
 class Server
 {
@@ -262,6 +288,9 @@ private slots:
         qInfo().noquote()
             << QStringLiteral("generated and compiled in %1 s").arg(clock.elapsed() / 1000.0, 0, 'f', 1);
         serveAndDrive(site, testsupport::sqliteFile(connection));
+        // The served copy is what the program wrote, byte for byte, a bin/ folder added.
+        const QStringList changed = differences(project, site);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
         qInfo().noquote() << QStringLiteral("whole stage %1 s").arg(clock.elapsed() / 1000.0, 0, 'f', 1);
     }
 

@@ -207,6 +207,11 @@ class Page:
             "Dtg" + identifier(self.table.name))
 
     def pick(self, column, value):
+        """Picks a key; a key shown as picked already would post nothing back."""
+        chosen = self.driver.execute_script("return document.getElementById(arguments[0]).value",
+                                            "Ddl" + identifier(column))
+        if chosen == value:
+            return "%s is shown as picked already: picking it posts nothing back" % value
         return self.post(lambda: self.key_select(column).select_by_value(value))
 
     def click(self, button_id):
