@@ -50,9 +50,10 @@ const QString kMonoConfig = QStringLiteral("/etc/mono");
 const QString kPython = QStringLiteral("/usr/bin/python3");
 
 // The shapes' tables whose rows can be read (audit_log is a view of a dropped table, and
-// audit_note's page lists it), and the served shapes of serve/pages_sqlite.sql.
-const QStringList kTables = {"Store",         "Staff",  "Shipper",  "Phone", "Orders", "Products",
-                             "Order Details", "Select", "Category", "Item",  "Stock",  "Reading"};
+// audit_note's page lists it), a table that references itself among them, and the served
+// shapes of serve/pages_sqlite.sql.
+const QStringList kTables = {"Store",  "Staff",    "Shipper",  "Phone", "Orders", "Products", "Order Details",
+                             "Select", "Employee", "Category", "Item",  "Stock",  "Reading"};
 
 QString stageSource(const QString& file)
 {
