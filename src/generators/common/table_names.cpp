@@ -36,15 +36,19 @@ TableIdentifiers::TableIdentifiers(const QStringList& tables)
         return a.table < b.table;
     });
     MemberNames names;
-    QHash<QString, QString> firstOf; // folded identifier -> the table that holds it
+    // Folded identifier, and folded letter-first identifier -> the table that holds it.
+    QHash<QString, QString> firstOf, firstByLetter;
     for (const Entry& entry : ordered) {
         const QString identifier = names.add(entry.table);
         identifiers_.insert(entry.table, identifier);
         byFolded_.insert(identifier.toCaseFolded(), identifier);
+        const QString wanted = entry.vb.toCaseFolded();
+        const QString letterFirst = letterFirstIdentifier(entry.table).toCaseFolded();
         if (identifier == entry.vb) {
-            firstOf.insert(entry.vb.toCaseFolded(), entry.table);
+            firstOf.insert(wanted, entry.table);
+            firstByLetter.insert(letterFirst, entry.table);
         } else {
-            apartFrom_.insert(entry.table, firstOf.value(entry.vb.toCaseFolded()));
+            apartFrom_.insert(entry.table, firstOf.value(wanted, firstByLetter.value(letterFirst)));
             apart_.insert(entry.table, identifier);
         }
     }

@@ -46,10 +46,9 @@ const LineTable kJoinClassEnd{u"join class end", {u"join", u"child", u"parent"},
 End Class
 )"};
 
-void writeJoinProperties(ModuleFile& file, const QString& owner, const QList<platform::ado::Field>& columns,
-                         const ColumnMembers& members)
+void writeJoinProperties(ModuleFile& file, const QString& owner, const RowSet& columns)
 {
-    for (Placeholders column : columnRows(columns, members)) {
+    for (Placeholders column : columns) {
         column.append({QStringLiteral("owner"), owner});
         writeLineTable(file, kJoinProperty, column);
     }
@@ -63,12 +62,14 @@ void writeJoinClasses(RunContext& ctx, ModuleFile& file)
         const Placeholders names{{QStringLiteral("join"), join.name},
                                  {QStringLiteral("child"), join.child},
                                  {QStringLiteral("parent"), join.parent}};
-        writeLineTable(
-            file, kJoinClass, names,
-            {{QStringLiteral("child column"), columnRows(join.childColumns, *join.childMembers)},
-             {QStringLiteral("parent column"), columnRows(join.parentColumns, *join.parentMembers)}});
-        writeJoinProperties(file, join.child, join.childColumns, *join.childMembers);
-        writeJoinProperties(file, join.parent, join.parentColumns, *join.parentMembers);
+        const RowSet childColumns = columnRows(join.childColumns, *join.childMembers);
+        const RowSet parentColumns =
+            parentMembersApart(join, childColumns, columnRows(join.parentColumns, *join.parentMembers));
+        writeLineTable(file, kJoinClass, names,
+                       {{QStringLiteral("child column"), childColumns},
+                        {QStringLiteral("parent column"), parentColumns}});
+        writeJoinProperties(file, join.child, childColumns);
+        writeJoinProperties(file, join.parent, parentColumns);
         writeLineTable(file, kJoinClassEnd, names);
     });
 }

@@ -76,19 +76,24 @@ void writeJoinManagers(RunContext& ctx, ModuleFile& file)
         const Placeholders values{{QStringLiteral("join"), join.name},
                                   {QStringLiteral("child"), join.child},
                                   {QStringLiteral("parent"), join.parent}};
-        writeReaderUse(file, kJoinGet, kJoinGetReturn, values,
-                       {{QStringLiteral("child column"),
-                         readRows(join.childColumns, QStringLiteral("A_"), *join.childMembers)},
-                        {QStringLiteral("parent column"),
-                         readRows(join.parentColumns, QStringLiteral("B_"), *join.parentMembers)}});
-        RunNames& names = ctx.names();
+        // Each half's rows, the parent's members named as the join class names them.
+        const auto halves = [&](const QList<platform::ado::Field>& childColumns,
+                                const QList<platform::ado::Field>& parentColumns) {
+            const RowSet child =
+                readRows(childColumns, QStringLiteral("A_"), ctx.names().columns(join.child, childColumns));
+            return std::pair{child,
+                             parentMembersApart(join, child,
+                                                readRows(parentColumns, QStringLiteral("B_"),
+                                                         ctx.names().columns(join.parent, parentColumns)))};
+        };
+        const auto [childRows, parentRows] = halves(join.childColumns, join.parentColumns);
         writeReaderUse(
-            file, kJoinList, kJoinListReturn, values,
-            {{QStringLiteral("listed child column"), readRows(listedChildColumns, QStringLiteral("A_"),
-                                                              names.columns(join.child, listedChildColumns))},
-             {QStringLiteral("listed parent column"),
-              readRows(listedParentColumns, QStringLiteral("B_"),
-                       names.columns(join.parent, listedParentColumns))}});
+            file, kJoinGet, kJoinGetReturn, values,
+            {{QStringLiteral("child column"), childRows}, {QStringLiteral("parent column"), parentRows}});
+        const auto [listedChild, listedParent] = halves(listedChildColumns, listedParentColumns);
+        writeReaderUse(file, kJoinList, kJoinListReturn, values,
+                       {{QStringLiteral("listed child column"), listedChild},
+                        {QStringLiteral("listed parent column"), listedParent}});
     });
 }
 
