@@ -181,8 +181,8 @@ private slots:
         // A VB6 module's members, as its lines write them.
         const LineTable line{u"letter rule", {u"column"}, {u"column"}, u"\n[column]zi_<column>\n"};
         QStringList errors;
-        QStringList written = expandLineTable(line, {}, {{"column", columnNameRows(columns, {})}}, errors,
-                                              NameForms{IdentifierRule::vb6});
+        QStringList written = expandLineTable(line, {}, {{"column", columnNameRows(columns, QStringList{})}},
+                                              errors, NameForms{IdentifierRule::vb6});
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QStringList expected;
         for (const QString& member : letterFirst)

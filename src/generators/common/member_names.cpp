@@ -100,7 +100,9 @@ QList<platform::ado::Field> fieldsNamed(const QStringList& names)
 
 ColumnMembers columnMembersOf(const QList<platform::ado::Field>& columns, const QStringList& fixed)
 {
-    ColumnMembers members{fixed, {}, columnMembers(columns, fixed), {}, {}};
+    ColumnMembers members;
+    members.fixed = fixed;
+    members.members = columnMembers(columns, fixed);
     members.names.reserve(columns.size());
     members.apartAt.reserve(columns.size());
     for (qsizetype k = 0; k < columns.size(); ++k) {
