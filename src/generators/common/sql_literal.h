@@ -6,7 +6,8 @@
 // or false on PostgreSQL). A
 // text or binary property holding Nothing is written as NULL; binary values as the
 // connected database's hexadecimal literal. Access SQL reads numbers and Yes/No bare and
-// dates between # signs; MariaDB reads a backslash in text as an escape.
+// dates between # signs; MariaDB reads a backslash in text as an escape; SQL Server and
+// Oracle read dates and timestamps in forms of their own (see sql_literal.cpp).
 
 #include <QString>
 
@@ -19,7 +20,8 @@ enum class LiteralSyntax {
     mysql,      // MariaDB and MySQL: X'..' for binary, a backslash in text doubled, a FLOAT
                 // compared as the double it widens to
     postgresql, // decode('..', 'hex') for binary
-    sqlServer,  // 0x.. for binary
+    sqlServer,  // 0x.. for binary, 'yyyyMMdd' dates, 'yyyy-MM-ddTHH:mm:ss.fff' timestamps
+    oracle,     // HEXTORAW('..') for binary, numbers bare, DATE '..' and TIMESTAMP '..'
     access,     // numbers, dates and Yes/No unquoted
 };
 
