@@ -195,27 +195,6 @@ private slots:
             QCOMPARE(sqlMatchTail(type, kObject, syntax), match);
     }
 
-    void syntaxes_data()
-    {
-        QTest::addColumn<QString>("dbms");
-        QTest::addColumn<LiteralSyntax>("syntax");
-        QTest::newRow("SQLite") << "SQLite" << LiteralSyntax::standard;
-        QTest::newRow("MariaDB") << "MariaDB" << LiteralSyntax::mysql;
-        QTest::newRow("MySQL") << "MySQL" << LiteralSyntax::mysql;
-        QTest::newRow("PostgreSQL") << "PostgreSQL" << LiteralSyntax::postgresql;
-        QTest::newRow("SQL Server") << "Microsoft SQL Server" << LiteralSyntax::sqlServer;
-        QTest::newRow("Oracle") << "Oracle" << LiteralSyntax::oracle;
-        QTest::newRow("Access file") << "MDBTOOLS" << LiteralSyntax::access;
-        QTest::newRow("Access") << "ACCESS" << LiteralSyntax::access;
-        QTest::newRow("unknown") << "" << LiteralSyntax::standard;
-    }
-    void syntaxes()
-    {
-        QFETCH(QString, dbms);
-        QFETCH(LiteralSyntax, syntax);
-        QCOMPARE(literalSyntaxOf(dbms), syntax);
-    }
-
     // What a data reader gives, as the property takes it.
     void reads_data()
     {

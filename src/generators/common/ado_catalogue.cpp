@@ -1,4 +1,5 @@
 #include "generators/common/ado_catalogue.h"
+#include "platform/kinds/kind.h"
 
 namespace generators
 {
@@ -278,18 +279,7 @@ QString AdoCatalogue::identifierQuote()
 
 SqlDialect AdoCatalogue::sqlDialect()
 {
-    SqlKind kind = SqlKind::other;
-    const QString dbms = connection_.dbmsName();
-    if (connection_.readsAccessFile())
-        kind = SqlKind::access;
-    else if (dbms.compare(u"SQLite", Qt::CaseInsensitive) == 0)
-        kind = SqlKind::sqlite;
-    else if (dbms.compare(u"PostgreSQL", Qt::CaseInsensitive) == 0)
-        kind = SqlKind::postgresql;
-    else if (dbms.compare(u"MariaDB", Qt::CaseInsensitive) == 0 ||
-             dbms.compare(u"MySQL", Qt::CaseInsensitive) == 0)
-        kind = SqlKind::mariadb;
-    return {kind, connection_.identifierQuote()};
+    return {connection_.kind().id, connection_.identifierQuote()};
 }
 
 Status AdoCatalogue::reconnect()
@@ -300,7 +290,7 @@ Status AdoCatalogue::reconnect()
 
 LiteralSyntax AdoCatalogue::literalSyntax()
 {
-    return connection_.readsAccessFile() ? LiteralSyntax::access : literalSyntaxOf(connection_.dbmsName());
+    return connection_.kind().dialect.literals;
 }
 
 } // namespace generators

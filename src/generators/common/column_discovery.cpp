@@ -1,4 +1,5 @@
 #include "generators/common/column_discovery.h"
+#include "platform/kinds/registry.h"
 
 namespace generators
 {
@@ -35,10 +36,12 @@ QList<platform::ado::Field> discoverColumns(RunContext& ctx, DataControlId contr
 {
     QString query = discoveryQuery(ctx, table, withRowLimit);
     ColumnList result = ctx.catalogue.columns(control, query);
-    // PostgreSQL folds a bare name to lower case: a name with capitals is read by its quoted
-    // name, whether the bare name reaches no table or another one (ab beside AB).
-    if (ctx.catalogue.sqlDialect().kind == SqlKind::postgresql && table != table.toLower() &&
-        !ctx.stopped()) {
+    // Where the database folds a bare name to lower case (PostgreSQL), a name with capitals is
+    // read by its quoted name, whether the bare name reaches no table or another one (ab
+    // beside AB).
+    if (platform::kinds::kindOf(ctx.catalogue.sqlDialect().kind).dialect.folding ==
+            platform::ado::UnquotedCase::Lower &&
+        table != table.toLower() && !ctx.stopped()) {
         const QString quoted = discoveryQuery(ctx, table, withRowLimit, platform::ado::UnquotedCase::Lower);
         if (quoted != query) {
             if (ColumnList retried = ctx.catalogue.columns(control, quoted); retried.ok) {

@@ -176,23 +176,6 @@ QString afterEquals(const QString& literal)
 
 } // namespace
 
-LiteralSyntax literalSyntaxOf(const QString& dbmsName)
-{
-    if (dbmsName.startsWith(QLatin1String("PostgreSQL"), Qt::CaseInsensitive))
-        return LiteralSyntax::postgresql;
-    if (dbmsName.compare(QLatin1String("MariaDB"), Qt::CaseInsensitive) == 0 ||
-        dbmsName.compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0)
-        return LiteralSyntax::mysql;
-    if (dbmsName.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive))
-        return LiteralSyntax::sqlServer;
-    if (dbmsName.compare(QLatin1String("Oracle"), Qt::CaseInsensitive) == 0)
-        return LiteralSyntax::oracle;
-    if (dbmsName.compare(QLatin1String("ACCESS"), Qt::CaseInsensitive) == 0 ||
-        dbmsName.compare(QLatin1String("MDBTOOLS"), Qt::CaseInsensitive) == 0)
-        return LiteralSyntax::access;
-    return LiteralSyntax::standard;
-}
-
 bool isBinaryType(int adoType)
 {
     return adoType == adBinary || adoType == adVarBinary || adoType == adLongVarBinary;

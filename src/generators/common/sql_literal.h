@@ -9,24 +9,16 @@
 // dates between # signs; MariaDB reads a backslash in text as an escape; SQL Server and
 // Oracle read dates and timestamps in forms of their own (see sql_literal.cpp).
 
+#include "platform/kinds/kind.h"
+
 #include <QString>
 
 namespace generators
 {
 
-// The literals the connected database reads, where they differ.
-enum class LiteralSyntax {
-    standard,   // SQLite and the others: X'..' for binary
-    mysql,      // MariaDB and MySQL: X'..' for binary, a backslash in text doubled, a FLOAT
-                // compared as the double it widens to
-    postgresql, // decode('..', 'hex') for binary
-    sqlServer,  // 0x.. for binary, 'yyyyMMdd' dates, 'yyyy-MM-ddTHH:mm:ss.fff' timestamps
-    oracle,     // HEXTORAW('..') for binary, numbers bare, DATE '..' and TIMESTAMP '..'
-    access,     // numbers, dates and Yes/No unquoted
-};
-
-// The literal syntax of a database by the name its driver reports (SQL_DBMS_NAME).
-LiteralSyntax literalSyntaxOf(const QString& dbmsName);
+// The literals the connected database reads, where they differ: its kind's
+// (platform/kinds/).
+using LiteralSyntax = platform::kinds::LiteralSyntax;
 
 // Whether a column of this type code is binary (ADO's adBinary, adVarBinary, adLongVarBinary).
 bool isBinaryType(int adoType);

@@ -80,7 +80,10 @@ Status accessCatalogueOf(Connection::Impl& connection, std::shared_ptr<const Acc
 // file's catalogue, read by the helper or taken from another connection that holds it for
 // the file as it is now. No driver is loaded: every answer comes from the catalogue or the
 // helper.
-Status openAccessFile(Connection::Impl& connection, const QString& odbcString);
+// The catalogue is read through `wait`, which gives up at the open's limit or for another
+// open; `givenUp` then says so.
+Status openAccessFile(Connection::Impl& connection, const QString& odbcString, const OpenWait& wait,
+                      const std::function<Status()>& givenUp);
 
 // Whether an ODBC string names the MDBTools driver, itself or through its data source; the
 // Access file it names (DBQ or Database, as the driver reads it, or the data source's).

@@ -15,6 +15,11 @@
 #include <memory>
 #include <optional>
 
+namespace platform::kinds
+{
+struct Kind;
+}
+
 namespace platform::ado
 {
 
@@ -203,6 +208,9 @@ public:
     // connection reads an Access file.
     QString dbmsName() const;
     bool readsAccessFile() const;
+    // The kind of database the connection reaches (platform/kinds/); the other ODBC
+    // sources' while closed.
+    const platform::kinds::Kind& kind() const;
     // The words the database's SQL reserves, in upper case: ODBC's reserved keywords and
     // those the driver reports (only ODBC's while closed or when the driver says none).
     QStringList reservedWords();
@@ -386,9 +394,9 @@ QString missingDatabaseFile(const QString& odbcString);
 // quotes doubled) when it holds ';', a quote or a brace, so it cannot end its attribute.
 QString oleDbValue(const QString& value);
 
-// A table name as a query writes it: unchanged when it is a plain identifier (or a
-// dotted owner.table of them, or empty) that the database reads back as written and not
-// as an SQL word (isReservedWord), else
+// A table name as a query writes it: unchanged when it is a plain identifier (ASCII letters,
+// digits and '_', not starting with a digit; or a dotted owner.table of them, or empty) that
+// the database reads back as written and not as an SQL word (isReservedWord), else
 // in the driver's identifier quotes, inner quotes doubled. In a dotted name of plain
 // identifiers only the parts that the database would fold to another case are quoted
 // ("sales.Customers" on a database that folds to lower case: sales."Customers").
@@ -398,7 +406,7 @@ QString tableInSql(const QString& table, const QString& identifierQuote,
 // dot being a character of the name like any other.
 QString columnInSql(const QString& column, const QString& identifierQuote,
                     UnquotedCase unquoted = UnquotedCase::AsWritten);
-// A word that SQL, or one of the databases the program reads, keeps for itself (any case):
+// A word that SQL, or one of the kinds of database the program knows, keeps for itself (any case):
 // a name spelled so is quoted by tableInSql and columnInSql.
 bool isReservedWord(const QString& word);
 

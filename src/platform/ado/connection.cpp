@@ -241,6 +241,20 @@ void setStopRequest(const Link& link, const DriverTraits& traits, const QString&
         odbc::setStopRequest(link.dbc, [odbcString, session](SQLHSTMT) { killQuery(odbcString, session); });
 }
 
+// The limit of a whole open: the login and the first answers after it.
+constexpr std::chrono::seconds kOpenLimit{loginTimeoutSeconds};
+
+// An open that did not end: given up at its limit, or for a new one.
+Status openGivenUp(bool forAnother)
+{
+    Status given = Status::failure(
+        forAnother ? QStringLiteral("the connection was given up for another")
+                   : QStringLiteral("the server did not answer within %1 s").arg(loginTimeoutSeconds));
+    given.unanswered = !forAnother;
+    given.cancelled = forAnother;
+    return given;
+}
+
 } // namespace
 
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
@@ -275,8 +289,13 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
     *impl_ = Impl();
     impl_->catalogueLimit = limit;
     openAbandoned_ = false;
-    if (const QString odbcString = toOdbcConnectionString(connectionString); namesAccessDriver(odbcString))
-        return openAccessFile(*impl_, odbcString);
+    if (const QString odbcString = toOdbcConnectionString(connectionString); namesAccessDriver(odbcString)) {
+        // An Access file's catalogue is read within the same limit, and given up the same way.
+        const OpenWait wait = [this](std::function<void()> call) {
+            return runWhileYielding(std::move(call), kOpenLimit, [this] { return openAbandoned_; });
+        };
+        return openAccessFile(*impl_, odbcString, wait, [this] { return openGivenUp(openAbandoned_); });
+    }
     // Owned by the calls: a login left behind (the server froze, a new Connect came) goes on
     // with what it needs, and its link is freed by the call once it returns.
     struct Opening {
@@ -312,7 +331,9 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
             // on demand is connected again with its settings after the user's (the user's own
             // setting of the same name comes first and wins).
             if (o.status.ok && reading == ResultReading::OnDemand) {
-                const QString keywords = onDemandKeywords(readInfo(link.dbc, SQL_DRIVER_NAME));
+                const platform::kinds::Kind* kind =
+                    platform::kinds::kindOfDriverFile(readInfo(link.dbc, SQL_DRIVER_NAME));
+                const QString keywords = kind ? kind->onDemandKeywords : QString();
                 if (!keywords.isEmpty()) {
                     SQLDisconnect(link.dbc);
                     if (!o.odbcString.trimmed().endsWith(QLatin1Char(';')))
@@ -329,7 +350,7 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
             o.dbmsName = readInfo(link.dbc, SQL_DBMS_NAME);
             o.driverName = readInfo(link.dbc, SQL_DRIVER_NAME);
             o.catalog = readCurrentCatalog(link.dbc);
-            if (driverTraits(o.dbmsName, o.driverName).killsQuery) {
+            if (platform::kinds::recognisedKind(o.dbmsName, o.driverName).traits.killsQuery) {
                 Recordset id;
                 bool lost = false;
                 if (runStatement(link.dbc, QStringLiteral("SELECT CONNECTION_ID()"), false, &id, &lost).ok &&
@@ -337,16 +358,9 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
                     o.serverSession = id.value(0);
             }
         },
-        std::chrono::seconds(loginTimeoutSeconds), [this] { return openAbandoned_; });
-    if (!answered) {
-        Status given = Status::failure(
-            openAbandoned_
-                ? QStringLiteral("the connection was given up for another")
-                : QStringLiteral("the server did not answer within %1 s").arg(loginTimeoutSeconds));
-        given.unanswered = !openAbandoned_;
-        given.cancelled = openAbandoned_;
-        return given;
-    }
+        kOpenLimit, [this] { return openAbandoned_; });
+    if (!answered)
+        return openGivenUp(openAbandoned_);
     const Opening& o = *opening;
     if (o.status.ok) {
         impl_->link = o.link;
@@ -354,7 +368,8 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
         impl_->unquotedCase = o.unquotedCase;
         impl_->dbmsName = o.dbmsName;
         impl_->driverName = o.driverName;
-        impl_->traits = driverTraits(o.dbmsName, o.driverName);
+        impl_->kind = &platform::kinds::recognisedKind(o.dbmsName, o.driverName);
+        impl_->traits = impl_->kind->traits;
         setStopRequest(*o.link, impl_->traits, o.odbcString, o.serverSession);
         impl_->catalog = o.catalog;
         impl_->odbcString = o.odbcString;
@@ -398,7 +413,12 @@ QString Connection::dbmsName() const
 
 bool Connection::readsAccessFile() const
 {
-    return impl_->traits.accessFile;
+    return impl_->accessFile;
+}
+
+const platform::kinds::Kind& Connection::kind() const
+{
+    return *impl_->kind;
 }
 
 QString Connection::identifierQuote() const

@@ -3,6 +3,7 @@
 
 #include "platform/ado/driver_traits.h"
 #include "platform/ado/odbc_support.h"
+#include "platform/kinds/registry.h"
 
 #include <QHash>
 
@@ -61,7 +62,8 @@ struct Connection::Impl {
     UnquotedCase unquotedCase = UnquotedCase::AsWritten;
     QString dbmsName;
     QString driverName;
-    DriverTraits traits; // found from the two names
+    const platform::kinds::Kind* kind = &platform::kinds::otherOdbcKind(); // found from the two names
+    DriverTraits traits;                                                   // the kind's
     // The database the connection works in, where the driver keeps several behind one
     // server (its catalogs); every catalogue request is restricted to it. Empty for a
     // driver without catalogs or a connection to no database in particular.
@@ -69,7 +71,9 @@ struct Connection::Impl {
     QString odbcString; // as the link was opened, the driver's own settings included
     std::chrono::milliseconds catalogueLimit = kCatalogueTimeLimit;
     // A connection to an Access file has no link: the helper reads the file
-    // (access_catalogue.h), and its catalogue is read when the connection opens.
+    // (access_catalogue.h), and its catalogue is read when the connection opens. It stays a
+    // connection to that file once closed; it is open until then.
+    bool accessFile = false;
     bool accessOpen = false;
     std::shared_ptr<const AccessCatalogue> accessCatalogue;
 
@@ -81,6 +85,10 @@ struct Connection::Impl {
         accessOpen = false;
     }
 };
+
+// How an open waits for a call: true once it returned, false when the open was given up
+// (its limit passed, or another open came). The call must own what it uses.
+using OpenWait = std::function<bool(std::function<void()>)>;
 
 // Runs `work` on the connection's handle while the window's thread goes on handling
 // events. `work` must own what it uses (capture by value): with a limit it may outlive

@@ -249,7 +249,7 @@ Status Connection::describeAhead(const QStringList& queries, QHash<QString, QLis
 {
     out->clear();
     // An Access file's columns come from the file, without the driver.
-    if (!impl_->open() || impl_->traits.accessFile || queries.size() < 2)
+    if (!impl_->open() || impl_->accessFile || queries.size() < 2)
         return {};
     if (!impl_->traits.catalogueQueries)
         return describeInTurn(*impl_, queries, out);
