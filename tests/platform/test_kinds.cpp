@@ -3,6 +3,9 @@
 #include "platform/ado/ado.h"
 #include "platform/kinds/registry.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace platform::kinds;
@@ -133,6 +136,30 @@ private slots:
             QCOMPARE(platform::ado::tableInSql(word, QStringLiteral("\"")),
                      QLatin1Char('"') + word + QLatin1Char('"'));
         }
+    }
+
+    // The packages script installs the ODBC driver of each kind whose driver the program
+    // loads, and no other: an Access file is read by the helper, with no driver.
+    void installedDriversAreLoaded()
+    {
+        QFile script(QStringLiteral(QUILLMERE_SOURCE_DIR "/scripts/install-deps.sh"));
+        QVERIFY(script.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QRegularExpressionMatch list = QRegularExpression(QStringLiteral("PACKAGES=\"([^\"]*)\""))
+                                                 .match(QString::fromUtf8(script.readAll()));
+        QVERIFY(list.hasMatch());
+        QSet<QString> installed;
+        for (const QString& package :
+             list.captured(1).split(QRegularExpression(QStringLiteral("[\\s\\\\]+")), Qt::SkipEmptyParts)) {
+            // The driver manager is no driver.
+            if (package.contains(QLatin1String("odbc")) && !package.startsWith(QLatin1String("unixodbc")))
+                installed.insert(package);
+        }
+        QSet<QString> loaded;
+        for (const Kind* kind : allKinds()) {
+            if (!kind->driverPackage.isEmpty())
+                loaded.insert(kind->driverPackage);
+        }
+        QCOMPARE(installed, loaded);
     }
 };
 
