@@ -24,8 +24,16 @@ constexpr int kMostConnections = 4;
 constexpr qsizetype kQueriesPerConnection = 8;
 
 struct AheadWork {
-    QString odbcString;
-    QStringList queries;
+    AheadWork(const QString& odbcString, const QStringList& queries)
+        : odbcString(odbcString), queries(queries), fields(std::size_t(queries.size()))
+    {
+    }
+
+    // Read by every lane at once, so never written: a lane reading through a writable
+    // list would detach it (Qt's lists copy on write), and two lanes detaching the one
+    // list shared with the caller free its data twice.
+    const QString odbcString;
+    const QStringList queries;
     std::atomic<qsizetype> next{0};
     // One slot per query, written by the one lane that takes it.
     std::vector<std::optional<QList<Field>>> fields;
@@ -260,10 +268,7 @@ Status Connection::describeAhead(const QStringList& queries, QHash<QString, QLis
     const int lanes = int(std::min<qsizetype>(kMostConnections, rest.size() / kQueriesPerConnection));
     if (lanes < 2)
         return {};
-    auto work = std::make_shared<AheadWork>();
-    work->odbcString = impl_->odbcString;
-    work->queries = rest;
-    work->fields.resize(std::size_t(rest.size()));
+    auto work = std::make_shared<AheadWork>(impl_->odbcString, rest);
     std::thread([work, lanes] {
         std::vector<std::thread> threads;
         for (int lane = 0; lane < lanes; ++lane)
