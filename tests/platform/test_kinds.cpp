@@ -138,6 +138,36 @@ private slots:
         }
     }
 
+    // A query written for a connection quotes its kind's words and ODBC's; for a kind that
+    // lists none (or none given), every kind's.
+    void queryQuotesTheKindsWords_data()
+    {
+        QTest::addColumn<KindId>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("SQLite slow") << KindId::sqlite << "slow"
+                                     << "slow";
+        QTest::newRow("MariaDB slow") << KindId::mariadb << "slow"
+                                      << "\"slow\"";
+        QTest::newRow("SQLite glob") << KindId::sqlite << "glob"
+                                     << "\"glob\"";
+        QTest::newRow("PostgreSQL order, ODBC's") << KindId::postgresql << "order"
+                                                  << "\"order\"";
+        QTest::newRow("SQL Server, every kind's") << KindId::sqlServer << "slow"
+                                                  << "\"slow\"";
+        QTest::newRow("a name with $") << KindId::other << "a$b"
+                                       << "\"a$b\"";
+    }
+    void queryQuotesTheKindsWords()
+    {
+        QFETCH(KindId, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QCOMPARE(
+            platform::ado::tableInSql(name, QStringLiteral("\""), UnquotedCase::AsWritten, &kindOf(kind)),
+            written);
+    }
+
     // The packages script installs the ODBC driver of each kind whose driver the program
     // loads, and no other: an Access file is read by the helper, with no driver.
     void installedDriversAreLoaded()

@@ -265,7 +265,9 @@ ReachedSchema AdoCatalogue::reachedSchema(const QString& table)
         return result;
     // The name as the run's column query writes it.
     const Status status = connection_.reachedSchema(
-        platform::ado::tableInSql(table, connection_.identifierQuote()), &result.known, &result.schema);
+        platform::ado::tableInSql(table, connection_.identifierQuote(),
+                                  platform::ado::UnquotedCase::AsWritten, &connection_.kind()),
+        &result.known, &result.schema);
     result.ok = status.ok;
     result.error = status.message;
     noteFault(status, QStringLiteral("looking up the schema of %1").arg(table));

@@ -5,9 +5,10 @@ namespace generators
 {
 
 QString columnQuery(const QString& table, const QString& suffix, const QString& identifierQuote,
-                    platform::ado::UnquotedCase unquoted)
+                    platform::ado::UnquotedCase unquoted, SqlKind kind)
 {
-    return QStringLiteral("SELECT * from ") + platform::ado::tableInSql(table, identifierQuote, unquoted) +
+    return QStringLiteral("SELECT * from ") +
+           platform::ado::tableInSql(table, identifierQuote, unquoted, &platform::kinds::kindOf(kind)) +
            suffix;
 }
 
@@ -18,7 +19,7 @@ QString discoveryQuery(RunContext& ctx, const QString& table, bool withRowLimit,
                        platform::ado::UnquotedCase unquoted = platform::ado::UnquotedCase::AsWritten)
 {
     return columnQuery(table, withRowLimit ? ctx.in.row_limit : QString(), ctx.catalogue.identifierQuote(),
-                       unquoted);
+                       unquoted, ctx.catalogue.sqlDialect().kind);
 }
 
 } // namespace

@@ -228,11 +228,6 @@ Status AccessRows::tableRows(TableRowset rowset, const TableRef& ref, RawRows* o
     return Status::failure(QStringLiteral("this catalogue request is not supported on Access files"));
 }
 
-bool isAccessConnection(const Connection::Impl& connection)
-{
-    return connection.accessFile;
-}
-
 Status accessCatalogueOf(Connection::Impl& connection, std::shared_ptr<const AccessCatalogue>* out)
 {
     *out = connection.accessCatalogue;
@@ -263,7 +258,6 @@ Status openAccessFile(Connection::Impl& connection, const QString& odbcString, c
     connection.kind = &platform::kinds::accessKind();
     connection.dbmsName = connection.kind->recognition.dbmsNames.first();
     connection.traits = connection.kind->traits;
-    connection.accessFile = true;
     connection.odbcString = odbcString;
     connection.accessCatalogue = std::move(catalogue);
     connection.accessOpen = true;

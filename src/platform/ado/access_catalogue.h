@@ -71,9 +71,8 @@ private:
     std::shared_ptr<const AccessCatalogue> catalogue_;
 };
 
-// Whether the connection is to an Access file; its catalogue, read when it was opened (or
-// again when the file changed since).
-bool isAccessConnection(const Connection::Impl& connection);
+// The catalogue of the connection's Access file, read when it was opened (or again when the
+// file changed since).
 Status accessCatalogueOf(Connection::Impl& connection, std::shared_ptr<const AccessCatalogue>* out);
 
 // Opens `connection` on the Access file that an ODBC string of the MDBTools driver names: the

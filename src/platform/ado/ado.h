@@ -204,10 +204,8 @@ public:
     QString identifierQuote() const;
     // What the database does with an identifier written without quotes.
     UnquotedCase unquotedCase() const;
-    // The database's name as its driver reports it (SQL_DBMS_NAME), and whether the
-    // connection reads an Access file.
+    // The database's name as its driver reports it (SQL_DBMS_NAME).
     QString dbmsName() const;
-    bool readsAccessFile() const;
     // The kind of database the connection reaches (platform/kinds/); the other ODBC
     // sources' while closed.
     const platform::kinds::Kind& kind() const;
@@ -335,7 +333,8 @@ private:
     // holds for the length of its call.
     Status ensureOpen(ResultReading reading, std::shared_ptr<Connection>* connection);
     // A name written by `write` with the quote and case of the control's own connection.
-    using NameWriter = QString (*)(const QString&, const QString&, UnquotedCase);
+    using NameWriter = QString (*)(const QString&, const QString&, UnquotedCase,
+                                   const platform::kinds::Kind*);
     QString nameInSql(const QString& name, NameWriter write);
     // Runs `work` on a connection of its own, opened with the control's string.
     Status onOwnConnection(const std::function<Status(Connection&)>& work);
@@ -400,14 +399,18 @@ QString oleDbValue(const QString& value);
 // in the driver's identifier quotes, inner quotes doubled. In a dotted name of plain
 // identifiers only the parts that the database would fold to another case are quoted
 // ("sales.Customers" on a database that folds to lower case: sales."Customers").
+// The words are those of `kind` (the connection's), or every kind's where it lists none of
+// its own or is not given.
 QString tableInSql(const QString& table, const QString& identifierQuote,
-                   UnquotedCase unquoted = UnquotedCase::AsWritten);
+                   UnquotedCase unquoted = UnquotedCase::AsWritten,
+                   const platform::kinds::Kind* kind = nullptr);
 // A column name as a query writes it: as tableInSql writes one part of a table name, a
 // dot being a character of the name like any other.
 QString columnInSql(const QString& column, const QString& identifierQuote,
-                    UnquotedCase unquoted = UnquotedCase::AsWritten);
+                    UnquotedCase unquoted = UnquotedCase::AsWritten,
+                    const platform::kinds::Kind* kind = nullptr);
 // A word that SQL, or one of the kinds of database the program knows, keeps for itself (any case):
 // a name spelled so is quoted by tableInSql and columnInSql.
-bool isReservedWord(const QString& word);
+bool isReservedWord(const QString& word, const platform::kinds::Kind* kind = nullptr);
 
 } // namespace platform::ado

@@ -1,7 +1,8 @@
 #include "platform/ado/access_catalogue.h"
-#include "platform/ado/access_cursor.h"
+#include "platform/ado/access_helper.h"
 #include "platform/ado/access_row_stream.h"
 #include "platform/ado/connection_impl.h"
+#include "platform/ado/odbc_backend.h"
 #include "platform/ado/row_cursor.h"
 #include "platform/yielding_call.h"
 
@@ -257,7 +258,15 @@ Status openGivenUp(bool forAnother)
 
 } // namespace
 
-Connection::Connection() : impl_(std::make_unique<Impl>()) {}
+Connection::Connection() : impl_(std::make_unique<Impl>())
+{
+    impl_->backend = odbcBackend(*impl_);
+}
+
+std::unique_ptr<Backend> odbcBackend(Connection::Impl& connection)
+{
+    return std::make_unique<OdbcBackend>(connection);
+}
 
 void stopEverythingAtTheEnd(std::chrono::milliseconds within)
 {
@@ -289,13 +298,19 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
     *impl_ = Impl();
     impl_->catalogueLimit = limit;
     openAbandoned_ = false;
+    // The one choice of where the answers come from: the Access file, read by the helper,
+    // or the ODBC driver.
     if (const QString odbcString = toOdbcConnectionString(connectionString); namesAccessDriver(odbcString)) {
-        // An Access file's catalogue is read within the same limit, and given up the same way.
+        impl_->backend = accessBackend(*impl_);
+        // An Access file's catalogue is given up the same way. The reader's own limit, the
+        // same as a server's, ends a read that does not, naming the file.
+        static_assert(kAccessReadLimit == kOpenLimit);
         const OpenWait wait = [this](std::function<void()> call) {
-            return runWhileYielding(std::move(call), kOpenLimit, [this] { return openAbandoned_; });
+            return runWhileYielding(std::move(call), kNoTimeLimit, [this] { return openAbandoned_; });
         };
         return openAccessFile(*impl_, odbcString, wait, [this] { return openGivenUp(openAbandoned_); });
     }
+    impl_->backend = odbcBackend(*impl_);
     // Owned by the calls: a login left behind (the server froze, a new Connect came) goes on
     // with what it needs, and its link is freed by the call once it returns.
     struct Opening {
@@ -389,7 +404,7 @@ int Connection::state() const
 
 void Connection::close()
 {
-    impl_->release();
+    impl_->backend->close();
 }
 
 void Connection::setCatalogueTimeLimit(std::chrono::milliseconds limit)
@@ -403,17 +418,12 @@ Status Connection::openSchema(int kind, const QList<QVariant>& restrictions, Rec
     *out = Recordset();
     if (!impl_->open())
         return Status::failure(QStringLiteral("the connection is not open"));
-    return openSchemaRowset(*impl_, kind, restrictions, out, cache);
+    return impl_->backend->catalogue(kind, restrictions, out, cache);
 }
 
 QString Connection::dbmsName() const
 {
     return impl_->dbmsName;
-}
-
-bool Connection::readsAccessFile() const
-{
-    return impl_->accessFile;
 }
 
 const platform::kinds::Kind& Connection::kind() const
@@ -434,9 +444,11 @@ UnquotedCase Connection::unquotedCase() const
 Status Connection::query(const QString& sql, Recordset* out, bool fieldsOnly)
 {
     *out = Recordset();
-    // An Access file's columns and their types come from the file, as its keys do.
-    if (impl_->open() && isAccessConnection(*impl_))
-        return queryAccessFile(*impl_, sql, out, fieldsOnly);
+    return impl_->backend->query(sql, out, fieldsOnly);
+}
+
+Status OdbcBackend::query(const QString& sql, Recordset* out, bool fieldsOnly)
+{
     // Column discovery is a catalogue question and carries its limit; a query for rows
     // may take as long as the server needs.
     const std::chrono::milliseconds limit = fieldsOnly ? impl_->catalogueLimit : kNoTimeLimit;
@@ -457,11 +469,16 @@ Status Connection::query(const QString& sql, Recordset* out, bool fieldsOnly)
 
 void Connection::cancelRunning()
 {
-    // The reader of an Access file that a call of this connection waits on is ended.
-    if (isAccessConnection(*impl_)) {
-        odbc::cancelRunning(static_cast<SQLHDBC>(accessStopKey(*impl_)));
-        return;
-    }
+    impl_->backend->cancel();
+}
+
+void OdbcBackend::close()
+{
+    impl_->release();
+}
+
+void OdbcBackend::cancel()
+{
     if (!impl_->link)
         return;
     // A call that does not stop within the grace has its connection given up (waitOnLink).
@@ -678,8 +695,8 @@ QString DataControl::nameInSql(const QString& name, NameWriter write)
 {
     std::shared_ptr<Connection> connection;
     if (!ensureOpen(ResultReading::OnDemand, &connection).ok)
-        return write(name, QStringLiteral("\""), UnquotedCase::AsWritten);
-    return write(name, connection->identifierQuote(), connection->unquotedCase());
+        return write(name, QStringLiteral("\""), UnquotedCase::AsWritten, nullptr);
+    return write(name, connection->identifierQuote(), connection->unquotedCase(), &connection->kind());
 }
 
 QString DataControl::tableInSql(const QString& table)

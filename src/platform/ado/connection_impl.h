@@ -17,6 +17,8 @@ namespace platform::ado
 {
 
 struct AccessCatalogue;
+class Backend;
+class CatalogueRows;
 
 // An ODBC connection handle. Shared with the calls that use it: a call left waiting on a
 // server that stopped answering keeps the handle alive, and it is closed and freed by
@@ -57,6 +59,8 @@ bool waitOnLink(const std::shared_ptr<Link>& link, std::function<void()> call,
 Status stopIgnoredStatus();
 
 struct Connection::Impl {
+    // Where the answers come from, chosen when the connection opens (backend.h).
+    std::shared_ptr<Backend> backend;
     std::shared_ptr<Link> link; // null while closed
     QString identifierQuote = QStringLiteral("\"");
     UnquotedCase unquotedCase = UnquotedCase::AsWritten;
@@ -71,9 +75,7 @@ struct Connection::Impl {
     QString odbcString; // as the link was opened, the driver's own settings included
     std::chrono::milliseconds catalogueLimit = kCatalogueTimeLimit;
     // A connection to an Access file has no link: the helper reads the file
-    // (access_catalogue.h), and its catalogue is read when the connection opens. It stays a
-    // connection to that file once closed; it is open until then.
-    bool accessFile = false;
+    // (access_catalogue.h), and its catalogue is read when the connection opens.
     bool accessOpen = false;
     std::shared_ptr<const AccessCatalogue> accessCatalogue;
 
@@ -116,8 +118,11 @@ Status runStatement(SQLHDBC dbc, const QString& sql, bool fieldsOnly, Recordset*
 // Connects `dbc` with an ODBC string, without prompts; the driver's message on failure.
 Status driverConnect(SQLHDBC dbc, const QString& odbcString);
 
-// The catalogue rowsets, by kind (schema_rowsets.cpp); read through `cache` when given.
-Status openSchemaRowset(Connection::Impl& connection, int kind, const QList<QVariant>& restrictions,
-                        Recordset* out, CatalogueCache* cache);
+// The catalogue rowset of a kind, made of the rows `source` gives (schema_rowsets.cpp).
+Status catalogueRowset(CatalogueRows& source, const DriverTraits& traits, int kind,
+                       const QList<QVariant>& restrictions, Recordset* out);
+
+// The rows before `first` of a cursor just opened, read and dropped (row_cursor.cpp).
+Status passOver(const Status& opened, qint64 first, std::unique_ptr<RowCursor>* out);
 
 } // namespace platform::ado

@@ -1,6 +1,6 @@
 // The reserved words of SQL: ODBC's list, the same for every driver, the words each kind of
 // database reserves (platform/kinds/), and a connection's own (SQLGetInfo's SQL_KEYWORDS).
-#include "platform/ado/connection_impl.h"
+#include "platform/ado/odbc_backend.h"
 
 #include <QSet>
 #include <memory>
@@ -39,22 +39,34 @@ QString driverKeywords(SQLHDBC dbc)
 
 } // namespace
 
-bool isReservedWord(const QString& word)
+bool isReservedWord(const QString& word, const platform::kinds::Kind* kind)
 {
-    // Quoting one more name than needed is harmless, so every kind's words count.
+    // Quoting one more name than needed is harmless: where the kind lists no words of its own,
+    // every kind's count.
     static const QSet<QString> odbc = [] {
         const QStringList words = odbcKeywords();
         return QSet<QString>(words.begin(), words.end());
     }();
-    return odbc.contains(word.toUpper()) || platform::kinds::reservedByAnyKind(word);
+    if (odbc.contains(word.toUpper()))
+        return true;
+    if (kind && !kind->dialect.reservedWords.isEmpty())
+        return kind->dialect.isReserved(word);
+    return platform::kinds::reservedByAnyKind(word);
 }
 
 QStringList Connection::reservedWords()
 {
     QStringList words = odbcKeywords();
-    // The Access driver is asked as little as can be: some of its information calls crash.
-    if (!impl_->open() || impl_->accessFile)
+    if (!impl_->open())
         return words;
+    words.append(impl_->backend->ownReservedWords());
+    words.removeDuplicates();
+    return words;
+}
+
+QStringList OdbcBackend::ownReservedWords()
+{
+    QStringList words;
     auto reported = std::make_shared<QString>();
     const Status read = onServer(*impl_, impl_->catalogueLimit, [reported](SQLHDBC dbc) {
         *reported = driverKeywords(dbc);

@@ -30,9 +30,9 @@ bool keepsItsCase(const QString& identifier, UnquotedCase unquoted)
 }
 
 // A plain identifier the database reads back as this name, not as an SQL word.
-bool standsBare(const QString& identifier, UnquotedCase unquoted)
+bool standsBare(const QString& identifier, UnquotedCase unquoted, const platform::kinds::Kind* kind)
 {
-    return keepsItsCase(identifier, unquoted) && !isReservedWord(identifier);
+    return keepsItsCase(identifier, unquoted) && !isReservedWord(identifier, kind);
 }
 
 // A name the database may read bare: the characters every kind reads in a bare name, not
@@ -45,7 +45,8 @@ bool plainIdentifier(QStringView name)
 
 } // namespace
 
-QString tableInSql(const QString& table, const QString& identifierQuote, UnquotedCase unquoted)
+QString tableInSql(const QString& table, const QString& identifierQuote, UnquotedCase unquoted,
+                   const platform::kinds::Kind* kind)
 {
     // A dotted owner.table name counts as plain where each part is.
     if (table.isEmpty())
@@ -54,15 +55,16 @@ QString tableInSql(const QString& table, const QString& identifierQuote, Unquote
     if (!std::all_of(parts.begin(), parts.end(), [](const QString& part) { return plainIdentifier(part); }))
         return quotedName(table, identifierQuote);
     for (QString& part : parts) {
-        if (!standsBare(part, unquoted))
+        if (!standsBare(part, unquoted, kind))
             part = quotedName(part, identifierQuote);
     }
     return parts.join(QLatin1Char('.'));
 }
 
-QString columnInSql(const QString& column, const QString& identifierQuote, UnquotedCase unquoted)
+QString columnInSql(const QString& column, const QString& identifierQuote, UnquotedCase unquoted,
+                    const platform::kinds::Kind* kind)
 {
-    if (column.isEmpty() || (plainIdentifier(column) && standsBare(column, unquoted)))
+    if (column.isEmpty() || (plainIdentifier(column) && standsBare(column, unquoted, kind)))
         return column;
     return quotedName(column, identifierQuote);
 }
