@@ -9,6 +9,7 @@
 // (set by CI) they fail instead.
 
 #include "fake_run_window.h"
+#include "fixture_scripts.h"
 #include "generation_ui/generator_steps.h"
 #include "support/fixture_db.h"
 #include "vb_build.h"
@@ -24,6 +25,9 @@
 namespace
 {
 
+using stagefixtures::forSqliteDriver;
+using stagefixtures::joined;
+
 constexpr int kBuildTimeoutMs = 240'000;
 constexpr int kDriverTimeoutMs = 120'000;
 const QStringList kCultures = {QStringLiteral("en-US"), QStringLiteral("de-DE")};
@@ -36,45 +40,6 @@ struct Database {
     QString connection; // ODBC, as the generated code and the driver open it
     QStringList tables; // the chosen tables
 };
-
-// The fixture scripts, one after the other, as one script in `dir`, changed by `adapt`.
-QString joined(const QString& dir, const QStringList& scripts, QString (*adapt)(QString) = nullptr)
-{
-    QString text;
-    for (const QString& part : scripts) {
-        QFile file(testsupport::fixturePath(part));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        text += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
-    }
-    if (adapt)
-        text = adapt(text);
-    const QString name = QFileInfo(scripts.first()).completeBaseName() + QStringLiteral("_run.sql");
-    return testsupport::writeFixtureScript(dir, name, text.toUtf8().constData());
-}
-
-// Through the SQLite ODBC driver, the .NET ODBC classes refuse the type code of a BIGINT
-// column (and with it every column of its rows), read an INTEGER beyond 32 bits cut to 32,
-// get a binary value as the text of its literal, and a column name beyond ASCII with NULs
-// after it (its length counted in bytes). The run stage's SQLite databases hold their big
-// integers as text, no binary value (the driver writes none there either), and '_' for each
-// character beyond ASCII in a quoted name.
-QString forSqliteDriver(QString script)
-{
-    static const QRegularExpression bigint(QStringLiteral("\\bBIGINT\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression binary(QStringLiteral("\\bX'[0-9A-Fa-f]*'"));
-    static const QRegularExpression quotedName(QStringLiteral("\"[^\"\\n]*\""));
-    script.replace(bigint, QStringLiteral("VARCHAR(20)")).replace(binary, QStringLiteral("NULL"));
-    for (auto it = quotedName.globalMatch(script); it.hasNext();) {
-        const QRegularExpressionMatch name = it.next();
-        for (qsizetype at = name.capturedStart(); at < name.capturedEnd(); ++at) {
-            if (script.at(at).unicode() > 0x7f)
-                script[at] = QLatin1Char('_');
-        }
-    }
-    return script;
-}
 
 // The tables of the shapes fixtures (shapes_*.sql), the one whose columns cannot be read
 // among them.
