@@ -61,7 +61,8 @@ const Kind& accessKind()
                                               "VALUES",      "VAR",         "VARBINARY",
                                               "VARCHAR",     "VARP",        "WHERE",
                                               "WITH",        "YESNO"}),
-                    .literals = LiteralSyntax::access},
+                    .literals = LiteralSyntax::access,
+                    .comparesLongBinary = false},
     };
     return kind;
 }

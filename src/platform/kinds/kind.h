@@ -65,6 +65,9 @@ struct Dialect {
     // for itself in some places name columns well and are not among them.
     QSet<QString> reservedWords{};
     LiteralSyntax literals = LiteralSyntax::standard;
+    // Whether "=" compares a long binary (SQL Server's image, Oracle's BLOB and LONG RAW,
+    // Access's OLE Object have no equality).
+    bool comparesLongBinary = true;
 
     // Whether a bare name may hold `c`: ASCII letters, digits and '_' stand bare in every
     // kind's SQL.

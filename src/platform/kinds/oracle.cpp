@@ -15,7 +15,7 @@ const Kind& oracleKind()
         .opening = {},
         .provider = {QStringLiteral("msdaora"), QStringLiteral("DSN=%source%;UID=%user%;PWD=%password%;")},
         // Its reserved words are not listed: its names are quoted for their characters alone.
-        .dialect = {.literals = LiteralSyntax::oracle},
+        .dialect = {.literals = LiteralSyntax::oracle, .comparesLongBinary = false},
     };
     return kind;
 }

@@ -18,7 +18,7 @@ const Kind& sqlServerKind()
                      QStringLiteral(
                          "DRIVER={FreeTDS};Server=%source%;Database=%catalog%;UID=%user%;PWD=%password%;")},
         // Its reserved words are not listed: its names are quoted for their characters alone.
-        .dialect = {.literals = LiteralSyntax::sqlServer},
+        .dialect = {.literals = LiteralSyntax::sqlServer, .comparesLongBinary = false},
     };
     return kind;
 }
