@@ -254,30 +254,38 @@ private slots:
         QVERIFY(!window.w().connection().connected());
     }
 
-    // A second Connect, to a server that answers, gives up the one that waits and connects
-    // at once; the first says nothing.
-    void newConnectGivesUpAStuckOne()
+private:
+    // A second Connect, to `answering`, a second after one to `stuck`: it gives up the one
+    // that waits and connects at once; the first says nothing.
+    void secondConnectGivesUpTheFirst(const QString& stuck, const QString& answering)
     {
-        FreezingProxy proxy(pgPort_);
         Window window(&messages_);
         QElapsedTimer clock;
         QTimer::singleShot(1000, &window.w(), [&] {
             clock.start();
-            window.connect(pg_);
+            window.connect(answering);
         });
-        window.connect(throughPort(pg_, proxy.port()));
+        window.connect(stuck);
         QTRY_VERIFY_WITH_TIMEOUT(clock.isValid() && window.w().connection().connected(), 10000);
         const qint64 took = clock.elapsed();
         qInfo("The second Connect was connected %lld ms after its click", took);
         QVERIFY2(took < kLeewayMs, qPrintable(QString::number(took)));
         QTRY_VERIFY(!window.program.session().runGuard().busy());
-        QCOMPARE(window.w().connection().string(), pg_);
+        QCOMPARE(window.w().connection().string(), answering);
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('|')));
         // The catalogue of the second was read: its tables are offered.
         QVERIFY(testsupport::VbPageControls(&window.w()).tdn->count() > 0);
     }
 
-    // The same for an Access file whose reader takes the request and answers nothing.
+private slots:
+    // A server frozen after the login.
+    void newConnectGivesUpAStuckOne()
+    {
+        FreezingProxy proxy(pgPort_);
+        secondConnectGivesUpTheFirst(throughPort(pg_, proxy.port()), pg_);
+    }
+
+    // An Access file whose reader takes the request and answers nothing.
     void newConnectGivesUpAStuckAccessOne()
     {
         QTemporaryDir dir;
@@ -292,24 +300,9 @@ private slots:
         reader.write("#!/bin/sh\nexec sleep 60\n");
         reader.close();
         QVERIFY(reader.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        Window window(&messages_);
         qputenv("QUILLMERE_ACCESS_READER", QFile::encodeName(silentReader));
         const auto restore = qScopeGuard([] { qunsetenv("QUILLMERE_ACCESS_READER"); });
-        QElapsedTimer clock;
-        QTimer::singleShot(1000, &window.w(), [&] {
-            qunsetenv("QUILLMERE_ACCESS_READER");
-            clock.start();
-            window.connect(sqlite);
-        });
-        window.connect(QStringLiteral("DRIVER={MDBTools};DBQ=%1;").arg(copy));
-        QTRY_VERIFY_WITH_TIMEOUT(clock.isValid() && window.w().connection().connected(), 10000);
-        const qint64 took = clock.elapsed();
-        qInfo("The second Connect was connected %lld ms after its click", took);
-        QVERIFY2(took < kLeewayMs, qPrintable(QString::number(took)));
-        QTRY_VERIFY(!window.program.session().runGuard().busy());
-        QCOMPARE(window.w().connection().string(), sqlite);
-        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('|')));
-        QVERIFY(testsupport::VbPageControls(&window.w()).tdn->count() > 0);
+        secondConnectGivesUpTheFirst(QStringLiteral("DRIVER={MDBTools};DBQ=%1;").arg(copy), sqlite);
     }
 
     // Closing the window while Connect waits ends the program.
