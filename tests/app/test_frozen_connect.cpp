@@ -1,11 +1,13 @@
 // A PostgreSQL server that freezes during Connect, after the login: Connect gives up at
 // its limit with a message, a new Connect gives up the one that waits, and a window closed
 // meanwhile ends the program. The server is reached through a proxy of the test's own that
-// forwards the login and nothing after it.
+// forwards the login and nothing after it. An Access file whose catalogue read does not end
+// is given up by a new Connect the same way.
 
 #include "app/main_window.h"
 #include "app/program.h"
 #include "closing_child.h"
+#include "platform/ado/access_helper.h"
 #include "support/fixture_db.h"
 #include "support/loopback_listener.h"
 #include "support/page_controls.h"
@@ -14,8 +16,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -214,13 +219,18 @@ private slots:
     void initTestCase()
     {
         if (!testsupport::pgAvailable())
-            QSKIP("no PostgreSQL test server");
+            return;
         pg_ = testsupport::pgFixture(QStringLiteral("shop_pg.sql"));
         QVERIFY(!pg_.isEmpty());
         pgPort_ = quint16(qEnvironmentVariableIntValue("QUILLMERE_PG_PORT"));
         QVERIFY(pgPort_ != 0);
     }
-    void init() { messages_.clear(); }
+    void init()
+    {
+        messages_.clear();
+        if (pg_.isEmpty() && QByteArray(QTest::currentTestFunction()) != "newConnectGivesUpAStuckAccessOne")
+            QSKIP("no PostgreSQL test server");
+    }
 
     // Connect gives up at its limit with a message naming it; the window is free again.
     void connectGivesUpAfterTheLogin()
@@ -244,27 +254,55 @@ private slots:
         QVERIFY(!window.w().connection().connected());
     }
 
-    // A second Connect, to a server that answers, gives up the one that waits and connects
-    // at once; the first says nothing.
-    void newConnectGivesUpAStuckOne()
+private:
+    // A second Connect, to `answering`, a second after one to `stuck`: it gives up the one
+    // that waits and connects at once; the first says nothing.
+    void secondConnectGivesUpTheFirst(const QString& stuck, const QString& answering)
     {
-        FreezingProxy proxy(pgPort_);
         Window window(&messages_);
         QElapsedTimer clock;
         QTimer::singleShot(1000, &window.w(), [&] {
             clock.start();
-            window.connect(pg_);
+            window.connect(answering);
         });
-        window.connect(throughPort(pg_, proxy.port()));
+        window.connect(stuck);
         QTRY_VERIFY_WITH_TIMEOUT(clock.isValid() && window.w().connection().connected(), 10000);
         const qint64 took = clock.elapsed();
         qInfo("The second Connect was connected %lld ms after its click", took);
         QVERIFY2(took < kLeewayMs, qPrintable(QString::number(took)));
         QTRY_VERIFY(!window.program.session().runGuard().busy());
-        QCOMPARE(window.w().connection().string(), pg_);
+        QCOMPARE(window.w().connection().string(), answering);
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('|')));
         // The catalogue of the second was read: its tables are offered.
         QVERIFY(testsupport::VbPageControls(&window.w()).tdn->count() > 0);
+    }
+
+private slots:
+    // A server frozen after the login.
+    void newConnectGivesUpAStuckOne()
+    {
+        FreezingProxy proxy(pgPort_);
+        secondConnectGivesUpTheFirst(throughPort(pg_, proxy.port()), pg_);
+    }
+
+    // An Access file whose reader takes the request and answers nothing.
+    void newConnectGivesUpAStuckAccessOne()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString sqlite = testsupport::sqliteFixture(QStringLiteral("shop_sqlite.sql"), dir.path());
+        QVERIFY(!sqlite.isEmpty());
+        const QString copy = dir.filePath("indexTestV2003.mdb");
+        QVERIFY(QFile::copy(QStringLiteral(QUILLMERE_FIXTURES_DIR "/access/indexTestV2003.mdb"), copy));
+        const QString silentReader = dir.filePath("silent_reader.sh");
+        QFile reader(silentReader);
+        QVERIFY(reader.open(QIODevice::WriteOnly));
+        reader.write("#!/bin/sh\nexec sleep 60\n");
+        reader.close();
+        QVERIFY(reader.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("QUILLMERE_ACCESS_READER", QFile::encodeName(silentReader));
+        const auto restore = qScopeGuard([] { qunsetenv("QUILLMERE_ACCESS_READER"); });
+        secondConnectGivesUpTheFirst(QStringLiteral("DRIVER={MDBTools};DBQ=%1;").arg(copy), sqlite);
     }
 
     // Closing the window while Connect waits ends the program.

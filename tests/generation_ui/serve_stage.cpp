@@ -36,6 +36,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -43,7 +44,11 @@ namespace
 {
 
 constexpr int kCompileTimeoutMs = 120'000;
-constexpr int kDriverTimeoutMs = 180'000;
+// The driver has what is left of the test's own limit (CTest's 300 s, less a margin to stop
+// the servers and report), and never less than a minute: a loaded machine slows the first
+// compile of each page, not the checks.
+constexpr qint64 kStageBudgetMs = 285'000;
+constexpr qint64 kLeastDriverMs = 60'000;
 constexpr int kStopTimeoutMs = 10'000;
 const QString kReferences = QStringLiteral("/usr/lib/mono/4.5-api");
 const QString kMonoConfig = QStringLiteral("/etc/mono");
@@ -265,7 +270,7 @@ private slots:
     // The shapes and the served shapes in one SQLite database, every page driven.
     void sqlitePages()
     {
-        QElapsedTimer clock;
+        QElapsedTimer& clock = stageClock;
         clock.start();
         dir = vbbuild::groupFolder();
         QVERIFY(dir->isValid());
@@ -529,7 +534,8 @@ http {
                                  QStringLiteral("--profile"),
                                  dir->filePath(QStringLiteral("chromium"))};
         arguments << kTables;
-        const Ran driven = runProcess(kPython, arguments, kDriverTimeoutMs, driverEnvironment);
+        const int driverLimitMs = int(std::max(kLeastDriverMs, kStageBudgetMs - stageClock.elapsed()));
+        const Ran driven = runProcess(kPython, arguments, driverLimitMs, driverEnvironment);
         const bool serversUp = aspnet.running() && web.running();
         web.stop();
         aspnet.stop();
@@ -556,6 +562,7 @@ http {
     }
 
     std::unique_ptr<QTemporaryDir> dir;
+    QElapsedTimer stageClock;
     QString dotnet, roslyn, mono, host, nginx, chromium, chromedriver, cecilPath;
 };
 

@@ -1,9 +1,11 @@
 // How the generated VB.NET writes each kind of value into its SQL, per database syntax,
 // byte for byte; the run stage (generation_ui_run_*) runs the same expressions on SQLite,
-// PostgreSQL and MariaDB under two cultures. Access and SQL Server are checked here only.
+// PostgreSQL and MariaDB under two cultures. Access, SQL Server and Oracle are checked here
+// only: no server of either runs beside the tests.
 #include "generators/common/sql_literal.h"
 #include "generators/common/value_reads.h"
 #include "platform/ado/ado.h"
+#include "platform/kinds/registry.h"
 
 #include <QTest>
 
@@ -100,7 +102,7 @@ private slots:
         QTest::newRow("time") << int(adDBTime) << LiteralSyntax::postgresql
                               << quotedDate("'", "HH:mm:ss.FFFFFFF")
                               << quotedDate("'", "HH:mm:ss.FFFFFFF").mid(1);
-        QTest::newRow("timestamp") << int(adDBTimeStamp) << LiteralSyntax::sqlServer
+        QTest::newRow("timestamp") << int(adDBTimeStamp) << LiteralSyntax::mysql
                                    << quotedDate("'", "yyyy-MM-dd HH:mm:ss.FFFFFFF")
                                    << quotedDate("'", "yyyy-MM-dd HH:mm:ss.FFFFFFF").mid(1);
         QTest::newRow("date and time, Access")
@@ -111,6 +113,60 @@ private slots:
             << quotedDate("#", "yyyy-MM-dd").mid(1);
         QTest::newRow("time, Access") << int(adDBTime) << LiteralSyntax::access << quotedDate("#", "HH:mm:ss")
                                       << quotedDate("#", "HH:mm:ss").mid(1);
+        // SQL Server reads 'yyyy-MM-dd' and 'yyyy-MM-dd HH:mm:ss' day first into a datetime
+        // under a British, German or French login; the unseparated date and the ISO form with
+        // its T read alike under every language, and a datetime takes three fraction digits
+        // at most. Its numbers convert from quoted text with a point whatever the language.
+        QTest::newRow("date, SQL Server")
+            << int(adDBDate) << LiteralSyntax::sqlServer << quotedDate("'", "yyyyMMdd")
+            << quotedDate("'", "yyyyMMdd").mid(1);
+        QTest::newRow("timestamp, SQL Server")
+            << int(adDBTimeStamp) << LiteralSyntax::sqlServer << quotedDate("'", "yyyy-MM-ddTHH:mm:ss.FFF")
+            << quotedDate("'", "yyyy-MM-ddTHH:mm:ss.FFF").mid(1);
+        QTest::newRow("date and time, SQL Server")
+            << int(adDate) << LiteralSyntax::sqlServer << quotedDate("'", "yyyy-MM-ddTHH:mm:ss.FFF")
+            << quotedDate("'", "yyyy-MM-ddTHH:mm:ss.FFF").mid(1);
+        QTest::newRow("time, SQL Server")
+            << int(adDBTime) << LiteralSyntax::sqlServer << quotedDate("'", "HH:mm:ss.FFFFFFF")
+            << quotedDate("'", "HH:mm:ss.FFFFFFF").mid(1);
+        QTest::newRow("integer, SQL Server")
+            << int(adInteger) << LiteralSyntax::sqlServer << kQuoted << kQuoted.mid(1);
+        QTest::newRow("Yes/No, SQL Server")
+            << int(adBoolean) << LiteralSyntax::sqlServer << QStringLiteral("IIf(z_T.C, \"1\", \"0\")")
+            << QStringLiteral("\" & IIf(z_T.C, \"1\", \"0\")");
+        QTest::newRow("text, SQL Server")
+            << int(adVarWChar) << LiteralSyntax::sqlServer << nullable(kQuoted) << kQuoted.mid(1);
+        // Oracle reads a quoted date by the session's NLS_DATE_FORMAT and a quoted number by
+        // its NLS_NUMERIC_CHARACTERS: dates and timestamps are typed literals (TO_DATE would
+        // take no fraction), numbers bare. It reads no X'..' either: binary is HEXTORAW.
+        const QString bareDecimal =
+            QStringLiteral("z_T.C.ToString(System.Globalization.CultureInfo.InvariantCulture)");
+        QTest::newRow("date, Oracle")
+            << int(adDBDate) << LiteralSyntax::oracle
+            << QStringLiteral("\"DATE '\" & %1 & \"'\"").arg(invariant("yyyy-MM-dd"))
+            << QStringLiteral("DATE '\" & %1 & \"'\"").arg(invariant("yyyy-MM-dd"));
+        const QString oracleTimestamp =
+            QStringLiteral("\"TIMESTAMP '\" & %1 & \"'\"").arg(invariant("yyyy-MM-dd HH:mm:ss.FFFFFFF"));
+        QTest::newRow("timestamp, Oracle")
+            << int(adDBTimeStamp) << LiteralSyntax::oracle << oracleTimestamp << oracleTimestamp.mid(1);
+        QTest::newRow("date and time, Oracle")
+            << int(adDate) << LiteralSyntax::oracle << oracleTimestamp << oracleTimestamp.mid(1);
+        QTest::newRow("integer, Oracle")
+            << int(adInteger) << LiteralSyntax::oracle << kObject << QStringLiteral("\" & z_T.C");
+        QTest::newRow("numeric, Oracle") << int(adNumeric) << LiteralSyntax::oracle << bareDecimal
+                                         << QStringLiteral("\" & ") + bareDecimal;
+        QTest::newRow("single, Oracle")
+            << int(adSingle) << LiteralSyntax::oracle << bareDecimal << QStringLiteral("\" & ") + bareDecimal;
+        QTest::newRow("double, Oracle")
+            << int(adDouble) << LiteralSyntax::oracle << bareDecimal << QStringLiteral("\" & ") + bareDecimal;
+        QTest::newRow("Yes/No, Oracle")
+            << int(adBoolean) << LiteralSyntax::oracle << QStringLiteral("IIf(z_T.C, \"1\", \"0\")")
+            << QStringLiteral("\" & IIf(z_T.C, \"1\", \"0\")");
+        QTest::newRow("text, Oracle")
+            << int(adVarWChar) << LiteralSyntax::oracle << nullable(kQuoted) << kQuoted.mid(1);
+        QTest::newRow("RAW, Oracle") << int(adVarBinary) << LiteralSyntax::oracle
+                                     << nullable(QStringLiteral("\"HEXTORAW('\" & %1 & \"')\"").arg(kHex))
+                                     << QString();
         QTest::newRow("blob, SQLite and MariaDB")
             << int(adLongVarBinary) << LiteralSyntax::standard
             << nullable(QStringLiteral("\"X'\" & %1 & \"'\"").arg(kHex)) << QString();
@@ -172,7 +228,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, dbms);
         QFETCH(bool, lacks);
-        QCOMPARE(lacksEquality(type, dbms), lacks);
+        QCOMPARE(lacksEquality(type, platform::kinds::recognisedKind(dbms, {}).id), lacks);
     }
 
     // The error names the table and the column, inside a VB string.
@@ -182,26 +238,6 @@ private slots:
             criterionRefusal(QStringLiteral("Staff"), QStringLiteral("Pic \"1\"")),
             QStringLiteral("Staff.Pic \"\"1\"\" cannot be a criterion: the database has no equality for its "
                            "type"));
-    }
-
-    void syntaxes_data()
-    {
-        QTest::addColumn<QString>("dbms");
-        QTest::addColumn<LiteralSyntax>("syntax");
-        QTest::newRow("SQLite") << "SQLite" << LiteralSyntax::standard;
-        QTest::newRow("MariaDB") << "MariaDB" << LiteralSyntax::mysql;
-        QTest::newRow("MySQL") << "MySQL" << LiteralSyntax::mysql;
-        QTest::newRow("PostgreSQL") << "PostgreSQL" << LiteralSyntax::postgresql;
-        QTest::newRow("SQL Server") << "Microsoft SQL Server" << LiteralSyntax::sqlServer;
-        QTest::newRow("Access file") << "MDBTOOLS" << LiteralSyntax::access;
-        QTest::newRow("Access") << "ACCESS" << LiteralSyntax::access;
-        QTest::newRow("unknown") << "" << LiteralSyntax::standard;
-    }
-    void syntaxes()
-    {
-        QFETCH(QString, dbms);
-        QFETCH(LiteralSyntax, syntax);
-        QCOMPARE(literalSyntaxOf(dbms), syntax);
     }
 
     // What a data reader gives, as the property takes it.

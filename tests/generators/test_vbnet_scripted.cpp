@@ -2,6 +2,7 @@
 // real database gives (Oracle-only SQL words, a key rowset that cannot be read).
 
 #include "generators/vbnet/generation_run.h"
+#include "platform/kinds/registry.h"
 #include "support/golden.h"
 #include "support/recording_host.h"
 #include "support/scripted_catalogue.h"
@@ -55,8 +56,14 @@ class NamedDatabaseCatalogue : public testsupport::ScriptedCatalogue
 {
 public:
     QString dbms;
-    QString dbmsName() override { return dbms; }
-    LiteralSyntax literalSyntax() override { return literalSyntaxOf(dbms); }
+    SqlDialect sqlDialect() override
+    {
+        return {platform::kinds::recognisedKind(dbms, {}).id, identifierQuote()};
+    }
+    LiteralSyntax literalSyntax() override
+    {
+        return platform::kinds::recognisedKind(dbms, {}).dialect.literals;
+    }
 };
 
 // The lines of `file` that hold `part`, each trimmed.
@@ -254,9 +261,10 @@ private slots:
         } else {
             QVERIFY(throws.isEmpty());
             QCOMPARE(filters.size(), 4);
+            // The column's name as the database's kind writes it (PostgreSQL quotes PIC).
             for (const QByteArray& line : filters)
-                QVERIFY2(line.contains("PIC\" & IIf(") && line.contains(literal) &&
-                             line.contains("\" IS NULL\""),
+                QVERIFY2((line.contains("PIC\" & IIf(") || line.contains("PIC\"\"\" & IIf(")) &&
+                             line.contains(literal) && line.contains("\" IS NULL\""),
                          line.constData());
         }
     }

@@ -1,4 +1,5 @@
 #include "generators/common/ado_catalogue.h"
+#include "platform/kinds/kind.h"
 
 namespace generators
 {
@@ -264,7 +265,9 @@ ReachedSchema AdoCatalogue::reachedSchema(const QString& table)
         return result;
     // The name as the run's column query writes it.
     const Status status = connection_.reachedSchema(
-        platform::ado::tableInSql(table, connection_.identifierQuote()), &result.known, &result.schema);
+        platform::ado::tableInSql(table, connection_.identifierQuote(),
+                                  platform::ado::UnquotedCase::AsWritten, &connection_.kind()),
+        &result.known, &result.schema);
     result.ok = status.ok;
     result.error = status.message;
     noteFault(status, QStringLiteral("looking up the schema of %1").arg(table));
@@ -278,18 +281,7 @@ QString AdoCatalogue::identifierQuote()
 
 SqlDialect AdoCatalogue::sqlDialect()
 {
-    SqlKind kind = SqlKind::other;
-    const QString dbms = connection_.dbmsName();
-    if (connection_.readsAccessFile())
-        kind = SqlKind::access;
-    else if (dbms.compare(u"SQLite", Qt::CaseInsensitive) == 0)
-        kind = SqlKind::sqlite;
-    else if (dbms.compare(u"PostgreSQL", Qt::CaseInsensitive) == 0)
-        kind = SqlKind::postgresql;
-    else if (dbms.compare(u"MariaDB", Qt::CaseInsensitive) == 0 ||
-             dbms.compare(u"MySQL", Qt::CaseInsensitive) == 0)
-        kind = SqlKind::mariadb;
-    return {kind, connection_.identifierQuote()};
+    return {connection_.kind().id, connection_.identifierQuote()};
 }
 
 Status AdoCatalogue::reconnect()
@@ -300,12 +292,7 @@ Status AdoCatalogue::reconnect()
 
 LiteralSyntax AdoCatalogue::literalSyntax()
 {
-    return connection_.readsAccessFile() ? LiteralSyntax::access : literalSyntaxOf(connection_.dbmsName());
-}
-
-QString AdoCatalogue::dbmsName()
-{
-    return connection_.readsAccessFile() ? QStringLiteral("ACCESS") : connection_.dbmsName();
+    return connection_.kind().dialect.literals;
 }
 
 } // namespace generators

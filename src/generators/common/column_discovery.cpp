@@ -1,12 +1,14 @@
 #include "generators/common/column_discovery.h"
+#include "platform/kinds/registry.h"
 
 namespace generators
 {
 
 QString columnQuery(const QString& table, const QString& suffix, const QString& identifierQuote,
-                    platform::ado::UnquotedCase unquoted)
+                    platform::ado::UnquotedCase unquoted, SqlKind kind)
 {
-    return QStringLiteral("SELECT * from ") + platform::ado::tableInSql(table, identifierQuote, unquoted) +
+    return QStringLiteral("SELECT * from ") +
+           platform::ado::tableInSql(table, identifierQuote, unquoted, &platform::kinds::kindOf(kind)) +
            suffix;
 }
 
@@ -17,7 +19,7 @@ QString discoveryQuery(RunContext& ctx, const QString& table, bool withRowLimit,
                        platform::ado::UnquotedCase unquoted = platform::ado::UnquotedCase::AsWritten)
 {
     return columnQuery(table, withRowLimit ? ctx.in.row_limit : QString(), ctx.catalogue.identifierQuote(),
-                       unquoted);
+                       unquoted, ctx.catalogue.sqlDialect().kind);
 }
 
 } // namespace
@@ -35,10 +37,12 @@ QList<platform::ado::Field> discoverColumns(RunContext& ctx, DataControlId contr
 {
     QString query = discoveryQuery(ctx, table, withRowLimit);
     ColumnList result = ctx.catalogue.columns(control, query);
-    // PostgreSQL folds a bare name to lower case: a name with capitals is read by its quoted
-    // name, whether the bare name reaches no table or another one (ab beside AB).
-    if (ctx.catalogue.sqlDialect().kind == SqlKind::postgresql && table != table.toLower() &&
-        !ctx.stopped()) {
+    // Where the database folds a bare name to lower case (PostgreSQL), a name with capitals is
+    // read by its quoted name, whether the bare name reaches no table or another one (ab
+    // beside AB).
+    if (platform::kinds::kindOf(ctx.catalogue.sqlDialect().kind).dialect.folding ==
+            platform::ado::UnquotedCase::Lower &&
+        table != table.toLower() && !ctx.stopped()) {
         const QString quoted = discoveryQuery(ctx, table, withRowLimit, platform::ado::UnquotedCase::Lower);
         if (quoted != query) {
             if (ColumnList retried = ctx.catalogue.columns(control, quoted); retried.ok) {

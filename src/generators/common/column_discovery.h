@@ -12,7 +12,8 @@ namespace generators
 // The discovery query. A table name that is not a plain identifier is quoted with the
 // driver's identifier quote (an embedded quote doubled); plain names stay as listed.
 QString columnQuery(const QString& table, const QString& suffix, const QString& identifierQuote,
-                    platform::ado::UnquotedCase unquoted = platform::ado::UnquotedCase::AsWritten);
+                    platform::ado::UnquotedCase unquoted = platform::ado::UnquotedCase::AsWritten,
+                    SqlKind kind = SqlKind::other);
 
 // Asks the catalogue ahead for the columns of these tables, as discoverColumns will ask.
 void describeAhead(RunContext& ctx, const QStringList& tables, bool withRowLimit);

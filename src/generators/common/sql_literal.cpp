@@ -2,6 +2,7 @@
 
 #include "generators/common/type_tables.h"
 #include "platform/ado/ado.h"
+#include "platform/kinds/registry.h"
 
 namespace generators
 {
@@ -47,17 +48,66 @@ QString formatted(const QString& property, const char* format)
     return QStringLiteral("%1.ToString(\"%2\", %3)").arg(property, QLatin1String(format), kInvariant);
 }
 
+// Where a date, time or timestamp literal differs from the quoted ISO form each database
+// reads alike: its opening and closing text and its format.
+struct DatedForm {
+    const char* open;
+    const char* format;
+    const char* close;
+};
+
+DatedForm datedForm(ValueKind kind, LiteralSyntax syntax)
+{
+    switch (syntax) {
+    case LiteralSyntax::access:
+        // Access SQL reads a date between # signs, and no fraction of a second.
+        if (kind == ValueKind::date)
+            return {"#", "yyyy-MM-dd", "#"};
+        return {"#", kind == ValueKind::time ? "HH:mm:ss" : "yyyy-MM-dd HH:mm:ss", "#"};
+    case LiteralSyntax::sqlServer:
+        // SQL Server reads 'yyyy-MM-dd' and 'yyyy-MM-dd HH:mm:ss' day first into a datetime
+        // under some login languages (British, German, French...); the unseparated date and
+        // the ISO form with its T are read alike under every language. A datetime takes
+        // three digits of a second's fraction at most.
+        if (kind == ValueKind::date)
+            return {"'", "yyyyMMdd", "'"};
+        if (kind == ValueKind::timestamp)
+            return {"'", "yyyy-MM-ddTHH:mm:ss.FFF", "'"};
+        break;
+    case LiteralSyntax::oracle:
+        // Oracle reads a quoted date by the session's NLS_DATE_FORMAT; the typed literals
+        // have one form everywhere. TO_DATE would take no fraction of a second, and Oracle
+        // has no time type to compare with a time literal.
+        if (kind == ValueKind::date)
+            return {"DATE '", "yyyy-MM-dd", "'"};
+        if (kind == ValueKind::timestamp)
+            return {"TIMESTAMP '", "yyyy-MM-dd HH:mm:ss.FFFFFFF", "'"};
+        break;
+    case LiteralSyntax::standard:
+    case LiteralSyntax::mysql:
+    case LiteralSyntax::postgresql:
+        break;
+    }
+    if (kind == ValueKind::date)
+        return {"'", "yyyy-MM-dd", "'"};
+    return {"'", kind == ValueKind::time ? "HH:mm:ss.FFFFFFF" : "yyyy-MM-dd HH:mm:ss.FFFFFFF", "'"};
+}
+
+// Whether the database reads a number written bare, as the invariant culture writes it:
+// Access SQL takes no quoted number, and Oracle reads a quoted one by the session's
+// NLS_NUMERIC_CHARACTERS.
+bool numbersBare(LiteralSyntax syntax)
+{
+    return syntax == LiteralSyntax::access || syntax == LiteralSyntax::oracle;
+}
+
 // The property's value as SQL text, without what Nothing needs.
 QString valueLiteral(ValueKind kind, const QString& property, LiteralSyntax syntax)
 {
     const bool access = syntax == LiteralSyntax::access;
-    const QString dateQuote = access ? QStringLiteral("#") : QStringLiteral("'");
-    const auto dated = [&](const char* format) {
-        return QStringLiteral("\"%1\" & %2 & \"%1\"").arg(dateQuote, formatted(property, format));
-    };
     switch (kind) {
     case ValueKind::integer:
-        if (access)
+        if (numbersBare(syntax))
             return property;
         return QStringLiteral("\"'\" & Replace(%1, \"'\", \"''\") & \"'\"").arg(property);
     case ValueKind::text:
@@ -74,7 +124,7 @@ QString valueLiteral(ValueKind kind, const QString& property, LiteralSyntax synt
                 .arg(property, kInvariant);
         [[fallthrough]];
     case ValueKind::decimal:
-        if (access)
+        if (numbersBare(syntax))
             return QStringLiteral("%1.ToString(%2)").arg(property, kInvariant);
         return QStringLiteral("\"'\" & %1.ToString(%2) & \"'\"").arg(property, kInvariant);
     case ValueKind::boolean:
@@ -86,11 +136,12 @@ QString valueLiteral(ValueKind kind, const QString& property, LiteralSyntax synt
             return QStringLiteral("IIf(%1, \"true\", \"false\")").arg(property);
         return QStringLiteral("IIf(%1, \"1\", \"0\")").arg(property);
     case ValueKind::date:
-        return dated("yyyy-MM-dd");
     case ValueKind::time:
-        return dated(access ? "HH:mm:ss" : "HH:mm:ss.FFFFFFF");
-    case ValueKind::timestamp:
-        return dated(access ? "yyyy-MM-dd HH:mm:ss" : "yyyy-MM-dd HH:mm:ss.FFFFFFF");
+    case ValueKind::timestamp: {
+        const DatedForm form = datedForm(kind, syntax);
+        return QStringLiteral("\"%1\" & %2 & \"%3\"")
+            .arg(QLatin1String(form.open), formatted(property, form.format), QLatin1String(form.close));
+    }
     case ValueKind::binary: {
         // IIf reads both of its values: an empty array stands in for Nothing.
         const QString hex =
@@ -103,6 +154,9 @@ QString valueLiteral(ValueKind kind, const QString& property, LiteralSyntax synt
         case LiteralSyntax::sqlServer:
         case LiteralSyntax::access:
             return QStringLiteral("\"0x\" & %1").arg(hex);
+        case LiteralSyntax::oracle:
+            // Oracle reads no X'..': a RAW is made of its hexadecimal text.
+            return QStringLiteral("\"HEXTORAW('\" & %1 & \"')\"").arg(hex);
         case LiteralSyntax::standard:
         case LiteralSyntax::mysql:
             break;
@@ -122,21 +176,6 @@ QString afterEquals(const QString& literal)
 }
 
 } // namespace
-
-LiteralSyntax literalSyntaxOf(const QString& dbmsName)
-{
-    if (dbmsName.startsWith(QLatin1String("PostgreSQL"), Qt::CaseInsensitive))
-        return LiteralSyntax::postgresql;
-    if (dbmsName.compare(QLatin1String("MariaDB"), Qt::CaseInsensitive) == 0 ||
-        dbmsName.compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0)
-        return LiteralSyntax::mysql;
-    if (dbmsName.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive))
-        return LiteralSyntax::sqlServer;
-    if (dbmsName.compare(QLatin1String("ACCESS"), Qt::CaseInsensitive) == 0 ||
-        dbmsName.compare(QLatin1String("MDBTOOLS"), Qt::CaseInsensitive) == 0)
-        return LiteralSyntax::access;
-    return LiteralSyntax::standard;
-}
 
 bool isBinaryType(int adoType)
 {
@@ -161,13 +200,9 @@ QString sqlCriterionTail(int adoType, const QString& property, LiteralSyntax syn
     return QLatin1Char('=') + afterEquals(literal);
 }
 
-bool lacksEquality(int adoType, const QString& dbmsName)
+bool lacksEquality(int adoType, platform::kinds::KindId kind)
 {
-    if (adoType != adLongVarBinary)
-        return false;
-    return dbmsName.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive) ||
-           dbmsName.startsWith(QLatin1String("Oracle"), Qt::CaseInsensitive) ||
-           literalSyntaxOf(dbmsName) == LiteralSyntax::access;
+    return adoType == adLongVarBinary && !platform::kinds::kindOf(kind).dialect.comparesLongBinary;
 }
 
 QString criterionRefusal(const QString& table, const QString& column)

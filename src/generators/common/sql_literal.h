@@ -6,25 +6,19 @@
 // or false on PostgreSQL). A
 // text or binary property holding Nothing is written as NULL; binary values as the
 // connected database's hexadecimal literal. Access SQL reads numbers and Yes/No bare and
-// dates between # signs; MariaDB reads a backslash in text as an escape.
+// dates between # signs; MariaDB reads a backslash in text as an escape; SQL Server and
+// Oracle read dates and timestamps in forms of their own (see sql_literal.cpp).
+
+#include "platform/kinds/kind.h"
 
 #include <QString>
 
 namespace generators
 {
 
-// The literals the connected database reads, where they differ.
-enum class LiteralSyntax {
-    standard,   // SQLite and the others: X'..' for binary
-    mysql,      // MariaDB and MySQL: X'..' for binary, a backslash in text doubled, a FLOAT
-                // compared as the double it widens to
-    postgresql, // decode('..', 'hex') for binary
-    sqlServer,  // 0x.. for binary
-    access,     // numbers, dates and Yes/No unquoted
-};
-
-// The literal syntax of a database by the name its driver reports (SQL_DBMS_NAME).
-LiteralSyntax literalSyntaxOf(const QString& dbmsName);
+// The literals the connected database reads, where they differ: its kind's
+// (platform/kinds/).
+using LiteralSyntax = platform::kinds::LiteralSyntax;
 
 // Whether a column of this type code is binary (ADO's adBinary, adVarBinary, adLongVarBinary).
 bool isBinaryType(int adoType);
@@ -39,9 +33,9 @@ QString sqlLiteral(int adoType, const QString& property, LiteralSyntax syntax);
 QString sqlCriterionTail(int adoType, const QString& property, LiteralSyntax syntax);
 
 // Whether the database has no equality for a column of this type, so that no filter can
-// compare it: a long binary of SQL Server (image), Oracle (BLOB, LONG RAW) or Access (OLE
-// Object). `dbmsName` is the name the driver reports (ACCESS for an Access file).
-bool lacksEquality(int adoType, const QString& dbmsName);
+// compare it: a long binary where its kind compares none (SQL Server's image, Oracle's BLOB
+// and LONG RAW, Access's OLE Object).
+bool lacksEquality(int adoType, platform::kinds::KindId kind);
 
 // The message of the error a generated member raises for a criterion on such a column, as
 // it stands between the quotes of a VB string.

@@ -3,16 +3,19 @@
 // quoted in the connected database's own quoting (its driver's identifier quote, brackets
 // for Access) only where that database would not read it bare as exactly that name: a
 // character other than an ASCII letter, a digit or '_', a leading digit, a word that
-// database itself reserves, and on PostgreSQL, which folds bare names to lower case, a
-// capital letter. Every other name is written bare, as it always was.
+// database itself reserves, and a letter of the other case where it folds bare names to one
+// (PostgreSQL to lower case). Every other name is written bare, as it always was.
+
+#include "platform/kinds/kind.h"
 
 #include <QString>
 
 namespace generators
 {
 
-// The kinds of database whose reserved words and case rule are known.
-enum class SqlKind { other, sqlite, postgresql, mariadb, access };
+// The kind of database the names are written for: its dialect holds its reserved words,
+// the case it folds bare names to and its quoting.
+using SqlKind = platform::kinds::KindId;
 
 // What a connection says of its SQL: its kind and its driver's identifier quote.
 struct SqlDialect {

@@ -68,7 +68,7 @@ Criteria criteria(const QList<platform::ado::Field>& columns, const RowSet& name
                   const QString& table, const QString& identifier, RunContext& ctx)
 {
     const LiteralSyntax syntax = ctx.catalogue.literalSyntax();
-    const QString dbms = ctx.catalogue.dbmsName();
+    const SqlKind kind = ctx.catalogue.sqlDialect().kind;
     Criteria rows;
     for (qsizetype k = 0; k < columns.size(); ++k) {
         const platform::ado::Field& field = columns.at(k);
@@ -77,7 +77,7 @@ Criteria criteria(const QList<platform::ado::Field>& columns, const RowSet& name
             QStringLiteral("z_%1.%2_%3").arg(vbIdentifier(join.name), identifier, memberOf(row));
         row.append({QStringLiteral("criterion"), sqlCriterionTail(field.type, property, syntax)});
         row.append({QStringLiteral("refusal"), criterionRefusal(table, field.name)});
-        (lacksEquality(field.type, dbms) ? rows.refused : rows.filters).append(row);
+        (lacksEquality(field.type, kind) ? rows.refused : rows.filters).append(row);
     }
     return rows;
 }

@@ -138,7 +138,7 @@ MemberColumns memberColumns(RunContext& ctx, const QString& table, const QList<p
                             const QString& match)
 {
     const LiteralSyntax syntax = ctx.catalogue.literalSyntax();
-    const QString dbms = ctx.catalogue.dbmsName();
+    const SqlKind kind = ctx.catalogue.sqlDialect().kind;
     // The rows name each column's member as every writer does; the literals read it.
     const ColumnMembers& columnMembers = ctx.names().columns(table, fields, fixedMembers(ctx.in.ps));
     RowSet named = fieldRows(
@@ -157,7 +157,7 @@ MemberColumns memberColumns(RunContext& ctx, const QString& table, const QList<p
              {QStringLiteral("literal"), sqlLiteral(field.type, property(QStringLiteral("z_")), syntax)},
              {QStringLiteral("criterion"), sqlCriterionTail(field.type, property(match), syntax)},
              {QStringLiteral("refusal"), criterionRefusal(table, field.name)}});
-        (lacksEquality(field.type, dbms) ? rows.refused : rows.filters).append(row);
+        (lacksEquality(field.type, kind) ? rows.refused : rows.filters).append(row);
         rows.columns.append(row);
     }
     return rows;

@@ -55,8 +55,7 @@ QString dataSourceOf(const QString& odbcString)
 
 bool isMdbToolsDriver(const QString& driver)
 {
-    return driver.contains(QLatin1String("mdbtools"), Qt::CaseInsensitive) ||
-           driver.contains(QLatin1String("mdbodbc"), Qt::CaseInsensitive);
+    return platform::kinds::kindOfConfiguredDriver(driver) == &platform::kinds::accessKind();
 }
 
 } // namespace
@@ -229,11 +228,6 @@ Status AccessRows::tableRows(TableRowset rowset, const TableRef& ref, RawRows* o
     return Status::failure(QStringLiteral("this catalogue request is not supported on Access files"));
 }
 
-bool isAccessConnection(const Connection::Impl& connection)
-{
-    return connection.traits.accessFile;
-}
-
 Status accessCatalogueOf(Connection::Impl& connection, std::shared_ptr<const AccessCatalogue>* out)
 {
     *out = connection.accessCatalogue;
@@ -242,18 +236,28 @@ Status accessCatalogueOf(Connection::Impl& connection, std::shared_ptr<const Acc
     return Status::failure(QStringLiteral("the connection holds no catalogue of an Access file"));
 }
 
-Status openAccessFile(Connection::Impl& connection, const QString& odbcString)
+Status openAccessFile(Connection::Impl& connection, const QString& odbcString, const OpenWait& wait,
+                      const std::function<Status()>& givenUp)
 {
-    std::shared_ptr<const AccessCatalogue> catalogue;
-    Status status;
-    runWhileYielding([&] { status = sharedAccessCatalogue(accessFileOf(odbcString), &catalogue); });
-    if (!status.ok)
-        return status;
+    // Owned by the read: one given up goes on by itself until the reader ends.
+    struct Reading {
+        std::shared_ptr<const AccessCatalogue> catalogue;
+        Status status;
+    };
+    auto reading = std::make_shared<Reading>();
+    if (!wait([reading, path = accessFileOf(odbcString)] {
+            reading->status = sharedAccessCatalogue(path, &reading->catalogue);
+        }))
+        return givenUp();
+    if (!reading->status.ok)
+        return reading->status;
+    std::shared_ptr<const AccessCatalogue> catalogue = std::move(reading->catalogue);
     // What the MDBTools driver reports of itself, which the rest of the program goes by.
     connection.identifierQuote = QStringLiteral("\"");
     connection.unquotedCase = UnquotedCase::AsWritten;
-    connection.dbmsName = QStringLiteral("MDBTOOLS");
-    connection.traits = driverTraits(connection.dbmsName, connection.driverName);
+    connection.kind = &platform::kinds::accessKind();
+    connection.dbmsName = connection.kind->recognition.dbmsNames.first();
+    connection.traits = connection.kind->traits;
     connection.odbcString = odbcString;
     connection.accessCatalogue = std::move(catalogue);
     connection.accessOpen = true;

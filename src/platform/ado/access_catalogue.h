@@ -71,16 +71,18 @@ private:
     std::shared_ptr<const AccessCatalogue> catalogue_;
 };
 
-// Whether the connection is to an Access file; its catalogue, read when it was opened (or
-// again when the file changed since).
-bool isAccessConnection(const Connection::Impl& connection);
+// The catalogue of the connection's Access file, read when it was opened (or again when the
+// file changed since).
 Status accessCatalogueOf(Connection::Impl& connection, std::shared_ptr<const AccessCatalogue>* out);
 
 // Opens `connection` on the Access file that an ODBC string of the MDBTools driver names: the
 // file's catalogue, read by the helper or taken from another connection that holds it for
 // the file as it is now. No driver is loaded: every answer comes from the catalogue or the
 // helper.
-Status openAccessFile(Connection::Impl& connection, const QString& odbcString);
+// The catalogue is read through `wait`, which gives up at the open's limit or for another
+// open; `givenUp` then says so.
+Status openAccessFile(Connection::Impl& connection, const QString& odbcString, const OpenWait& wait,
+                      const std::function<Status()>& givenUp);
 
 // Whether an ODBC string names the MDBTools driver, itself or through its data source; the
 // Access file it names (DBQ or Database, as the driver reads it, or the data source's).

@@ -59,7 +59,7 @@ Status openStream(const Connection::Impl& connection, RowStreamRequest request,
     request.path = accessFileOf(connection.odbcString);
     auto stream = std::make_shared<std::unique_ptr<AccessRowStream>>();
     auto status = std::make_shared<Status>();
-    void* owner = accessStopKey(connection);
+    const void* owner = accessStopKey(connection);
     runWhileYielding(
         [stream, status, request, owner] { *status = AccessRowStream::open(request, stream.get(), owner); });
     if (!status->ok)
@@ -104,9 +104,9 @@ Status requestFor(Connection::Impl& connection, const TableQuery& query, RowStre
 
 } // namespace
 
-void* accessStopKey(const Connection::Impl& connection)
+const void* accessStopKey(const Connection::Impl& connection)
 {
-    return const_cast<Connection::Impl*>(&connection);
+    return &connection;
 }
 
 Status openAccessCursor(Connection::Impl& connection, const TableQuery& query,
@@ -139,7 +139,7 @@ Status countAccessRows(Connection::Impl& connection, const TableQuery& query, qi
     // be served between the waits for each block of them.
     auto status = std::make_shared<Status>();
     auto counted = std::make_shared<qint64>(0);
-    void* owner = accessStopKey(connection);
+    const void* owner = accessStopKey(connection);
     runWhileYielding([request, status, counted, owner] {
         std::unique_ptr<AccessRowStream> stream;
         *status = AccessRowStream::open(request, &stream, owner);
@@ -168,8 +168,8 @@ std::optional<TableQuery> wholeTable(Connection::Impl& connection, const QString
     if (!table)
         return std::nullopt;
     TableQuery query;
-    query.table =
-        SqlName(table->name, tableInSql(table->name, connection.identifierQuote, connection.unquotedCase));
+    query.table = SqlName(table->name, tableInSql(table->name, connection.identifierQuote,
+                                                  connection.unquotedCase, connection.kind));
     return query;
 }
 

@@ -11,9 +11,9 @@
 namespace platform::ado
 {
 
-// What a cancelRunning of the connection ends the reader's waits by (odbc::Running): the
-// connection itself, which has no driver's handle.
-void* accessStopKey(const Connection::Impl& connection);
+// What a Cancel of the connection ends the reader's waits by (odbc::Running): the connection
+// itself, which has no driver's handle.
+const void* accessStopKey(const Connection::Impl& connection);
 
 // A cursor over the rows of the browser's query over a table of the file. With `first`, the
 // cursor starts at that row (of those a filter keeps): the reader passes over the rows before

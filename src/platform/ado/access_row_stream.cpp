@@ -52,7 +52,7 @@ void setAccessStallLimit(std::chrono::milliseconds limit)
 }
 
 Status AccessRowStream::start(const char* ask, const RowStreamRequest& request, QString what,
-                              std::chrono::milliseconds stallLimit, void* owner,
+                              std::chrono::milliseconds stallLimit, const void* owner,
                               std::unique_ptr<AccessRowStream>* out, QByteArray* payload, char* kind)
 {
     out->reset();
@@ -140,7 +140,7 @@ Status AccessRowStream::start(const char* ask, const RowStreamRequest& request, 
 }
 
 Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out,
-                             void* owner)
+                             const void* owner)
 {
     out->reset();
     const bool statement = !request.statement.isEmpty();
@@ -164,7 +164,7 @@ Status AccessRowStream::open(const RowStreamRequest& request, std::unique_ptr<Ac
 }
 
 Status AccessRowStream::readCatalogue(const QString& path, std::chrono::milliseconds limit,
-                                      AccessCatalogue* out, void* owner)
+                                      AccessCatalogue* out, const void* owner)
 {
     *out = AccessCatalogue();
     RowStreamRequest request;

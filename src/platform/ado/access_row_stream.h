@@ -31,11 +31,11 @@ public:
     // While it waits for the reader, a cancelRunning of `owner` (the connection the rows are
     // read for) ends the reader, and the wait fails at once, marked cancelled.
     static Status open(const RowStreamRequest& request, std::unique_ptr<AccessRowStream>* out,
-                       void* owner = nullptr);
+                       const void* owner = nullptr);
     // The catalogue of the file at `path`, read by the reader within `limit` (`owner` as for
     // open).
     static Status readCatalogue(const QString& path, std::chrono::milliseconds limit, AccessCatalogue* out,
-                                void* owner = nullptr);
+                                const void* owner = nullptr);
     // Ends the reader, wherever it is.
     ~AccessRowStream();
     AccessRowStream(const AccessRowStream&) = delete;
@@ -54,7 +54,7 @@ private:
     // Starts the reader with the argument `ask`, sends it the request and reads its first
     // frame (a failure frame is the status); `what` names what is read in the messages.
     static Status start(const char* ask, const RowStreamRequest& request, QString what,
-                        std::chrono::milliseconds stallLimit, void* owner,
+                        std::chrono::milliseconds stallLimit, const void* owner,
                         std::unique_ptr<AccessRowStream>* out, QByteArray* payload, char* kind);
     enum class Wait { Read, Ended, Stalled, Stopped };
     // Reads exactly `size` bytes of the reader's answer into `out`.
@@ -76,7 +76,7 @@ private:
     int pid_ = -1, answer_ = -1, errors_ = -1;
     qint64 warnings_ = 0;
     std::chrono::milliseconds stallLimit_{kAccessStallLimit};
-    void* owner_ = nullptr;
+    const void* owner_ = nullptr;
     std::atomic<bool> stopAsked_{false};
 };
 

@@ -15,6 +15,11 @@
 #include <memory>
 #include <optional>
 
+namespace platform::kinds
+{
+struct Kind;
+}
+
 namespace platform::ado
 {
 
@@ -199,10 +204,11 @@ public:
     QString identifierQuote() const;
     // What the database does with an identifier written without quotes.
     UnquotedCase unquotedCase() const;
-    // The database's name as its driver reports it (SQL_DBMS_NAME), and whether the
-    // connection reads an Access file.
+    // The database's name as its driver reports it (SQL_DBMS_NAME).
     QString dbmsName() const;
-    bool readsAccessFile() const;
+    // The kind of database the connection reaches (platform/kinds/); the other ODBC
+    // sources' while closed.
+    const platform::kinds::Kind& kind() const;
     // The words the database's SQL reserves, in upper case: ODBC's reserved keywords and
     // those the driver reports (only ODBC's while closed or when the driver says none).
     QStringList reservedWords();
@@ -327,7 +333,8 @@ private:
     // holds for the length of its call.
     Status ensureOpen(ResultReading reading, std::shared_ptr<Connection>* connection);
     // A name written by `write` with the quote and case of the control's own connection.
-    using NameWriter = QString (*)(const QString&, const QString&, UnquotedCase);
+    using NameWriter = QString (*)(const QString&, const QString&, UnquotedCase,
+                                   const platform::kinds::Kind*);
     QString nameInSql(const QString& name, NameWriter write);
     // Runs `work` on a connection of its own, opened with the control's string.
     Status onOwnConnection(const std::function<Status(Connection&)>& work);
@@ -364,7 +371,7 @@ qint64 statementsRun();
 // The ODBC connection string that open() uses for a given connection string. A string
 // naming DRIVER= or DSN= is used unchanged, less a "Provider=MSDASQL" in it (the OLE DB
 // provider for ODBC drivers, which passes the rest to the driver); an OLE DB string of a known provider
-// family (Microsoft.Jet.OLEDB* and Microsoft.ACE.OLEDB*, SQLOLEDB*,
+// family (a kind's, platform/kinds/: Microsoft.Jet.OLEDB* and Microsoft.ACE.OLEDB*, SQLOLEDB*,
 // MSDAORA*) is filled into that family's template:
 //   jet       DRIVER={MDBTools};DBQ=%source%;
 //   sqloledb  DRIVER={FreeTDS};Server=%source%;Database=%catalog%;UID=%user%;PWD=%password%;
@@ -386,20 +393,24 @@ QString missingDatabaseFile(const QString& odbcString);
 // quotes doubled) when it holds ';', a quote or a brace, so it cannot end its attribute.
 QString oleDbValue(const QString& value);
 
-// A table name as a query writes it: unchanged when it is a plain identifier (or a
-// dotted owner.table of them, or empty) that the database reads back as written and not
-// as an SQL word (isReservedWord), else
+// A table name as a query writes it: unchanged when it is a plain identifier (ASCII letters,
+// digits and '_', not starting with a digit; or a dotted owner.table of them, or empty) that
+// the database reads back as written and not as an SQL word (isReservedWord), else
 // in the driver's identifier quotes, inner quotes doubled. In a dotted name of plain
 // identifiers only the parts that the database would fold to another case are quoted
 // ("sales.Customers" on a database that folds to lower case: sales."Customers").
+// The words are those of `kind` (the connection's), or every kind's where it lists none of
+// its own or is not given.
 QString tableInSql(const QString& table, const QString& identifierQuote,
-                   UnquotedCase unquoted = UnquotedCase::AsWritten);
+                   UnquotedCase unquoted = UnquotedCase::AsWritten,
+                   const platform::kinds::Kind* kind = nullptr);
 // A column name as a query writes it: as tableInSql writes one part of a table name, a
 // dot being a character of the name like any other.
 QString columnInSql(const QString& column, const QString& identifierQuote,
-                    UnquotedCase unquoted = UnquotedCase::AsWritten);
-// A word that SQL, or one of the databases the program reads, keeps for itself (any case):
+                    UnquotedCase unquoted = UnquotedCase::AsWritten,
+                    const platform::kinds::Kind* kind = nullptr);
+// A word that SQL, or one of the kinds of database the program knows, keeps for itself (any case):
 // a name spelled so is quoted by tableInSql and columnInSql.
-bool isReservedWord(const QString& word);
+bool isReservedWord(const QString& word, const platform::kinds::Kind* kind = nullptr);
 
 } // namespace platform::ado

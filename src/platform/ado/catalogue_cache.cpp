@@ -1,4 +1,5 @@
 #include "platform/ado/catalogue_cache.h"
+#include "platform/kinds/kind.h"
 
 #include <QSet>
 
@@ -17,25 +18,19 @@ bool listsEveryObject(const Connection::Impl& connection)
     return connection.traits.listsEveryObject;
 }
 
-// The statement that reads a rowset for every table at once, where the driver's own
-// statement can be asked so; none for a rowset asked table by table.
-WholeRead wholeReadOf(WholeRowsets whose, TableRowset rowset)
+// The statement that reads a rowset for every table at once, where the kind's driver can be
+// asked so; none for a rowset asked table by table.
+WholeRead wholeReadOf(const WholeReads* reads, TableRowset rowset)
 {
-    struct Reads {
-        WholeRead primaryKey, foreignKeys, statistics;
-    };
-    static constexpr Reads postgres{pgPrimaryKeys, pgForeignKeys, pgStatistics};
-    static constexpr Reads mariadb{mariadbPrimaryKeys, mariadbForeignKeys, mariadbStatistics};
-    if (whose == WholeRowsets::None)
+    if (!reads)
         return nullptr;
-    const Reads& reads = whose == WholeRowsets::Postgres ? postgres : mariadb;
     switch (rowset) {
     case TableRowset::primaryKey:
-        return reads.primaryKey;
+        return reads->primaryKey;
     case TableRowset::foreignKeys:
-        return reads.foreignKeys;
+        return reads->foreignKeys;
     case TableRowset::statistics:
-        return reads.statistics;
+        return reads->statistics;
     case TableRowset::tableInfo:
         break;
     }
@@ -101,7 +96,7 @@ Status CatalogueCache::Impl::tables(const QString& name, QList<TableRef>* out)
 
 WholeRead CatalogueCache::Impl::wholeRead(TableRowset rowset) const
 {
-    return wholeReadOf(connection_->traits.wholeRowsets, rowset);
+    return wholeReadOf(connection_->kind->wholeReads, rowset);
 }
 
 Status CatalogueCache::Impl::tableRows(TableRowset rowset, const TableRef& table, RawRows* out)

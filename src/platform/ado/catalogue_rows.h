@@ -110,4 +110,9 @@ Status mariadbPrimaryKeys(Connection::Impl& connection, RowsByTable* out);
 Status mariadbForeignKeys(Connection::Impl& connection, RowsByTable* out);
 Status mariadbStatistics(Connection::Impl& connection, RowsByTable* out);
 
+// A kind's reads of the key and index rowsets for every table at once (platform/kinds/).
+struct WholeReads {
+    WholeRead primaryKey, foreignKeys, statistics;
+};
+
 } // namespace platform::ado

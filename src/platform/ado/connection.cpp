@@ -1,7 +1,8 @@
 #include "platform/ado/access_catalogue.h"
-#include "platform/ado/access_cursor.h"
+#include "platform/ado/access_helper.h"
 #include "platform/ado/access_row_stream.h"
 #include "platform/ado/connection_impl.h"
+#include "platform/ado/odbc_backend.h"
 #include "platform/ado/row_cursor.h"
 #include "platform/yielding_call.h"
 
@@ -241,9 +242,31 @@ void setStopRequest(const Link& link, const DriverTraits& traits, const QString&
         odbc::setStopRequest(link.dbc, [odbcString, session](SQLHSTMT) { killQuery(odbcString, session); });
 }
 
+// The limit of a whole open: the login and the first answers after it.
+constexpr std::chrono::seconds kOpenLimit{loginTimeoutSeconds};
+
+// An open that did not end: given up at its limit, or for a new one.
+Status openGivenUp(bool forAnother)
+{
+    Status given = Status::failure(
+        forAnother ? QStringLiteral("the connection was given up for another")
+                   : QStringLiteral("the server did not answer within %1 s").arg(loginTimeoutSeconds));
+    given.unanswered = !forAnother;
+    given.cancelled = forAnother;
+    return given;
+}
+
 } // namespace
 
-Connection::Connection() : impl_(std::make_unique<Impl>()) {}
+Connection::Connection() : impl_(std::make_unique<Impl>())
+{
+    impl_->backend = odbcBackend(*impl_);
+}
+
+std::unique_ptr<Backend> odbcBackend(Connection::Impl& connection)
+{
+    return std::make_unique<OdbcBackend>(connection);
+}
 
 void stopEverythingAtTheEnd(std::chrono::milliseconds within)
 {
@@ -275,8 +298,19 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
     *impl_ = Impl();
     impl_->catalogueLimit = limit;
     openAbandoned_ = false;
-    if (const QString odbcString = toOdbcConnectionString(connectionString); namesAccessDriver(odbcString))
-        return openAccessFile(*impl_, odbcString);
+    // The one choice of where the answers come from: the Access file, read by the helper,
+    // or the ODBC driver.
+    if (const QString odbcString = toOdbcConnectionString(connectionString); namesAccessDriver(odbcString)) {
+        impl_->backend = accessBackend(*impl_);
+        // An Access file's catalogue is given up the same way. The reader's own limit, the
+        // same as a server's, ends a read that does not, naming the file.
+        static_assert(kAccessReadLimit == kOpenLimit);
+        const OpenWait wait = [this](std::function<void()> call) {
+            return runWhileYielding(std::move(call), kNoTimeLimit, [this] { return openAbandoned_; });
+        };
+        return openAccessFile(*impl_, odbcString, wait, [this] { return openGivenUp(openAbandoned_); });
+    }
+    impl_->backend = odbcBackend(*impl_);
     // Owned by the calls: a login left behind (the server froze, a new Connect came) goes on
     // with what it needs, and its link is freed by the call once it returns.
     struct Opening {
@@ -312,7 +346,9 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
             // on demand is connected again with its settings after the user's (the user's own
             // setting of the same name comes first and wins).
             if (o.status.ok && reading == ResultReading::OnDemand) {
-                const QString keywords = onDemandKeywords(readInfo(link.dbc, SQL_DRIVER_NAME));
+                const platform::kinds::Kind* kind =
+                    platform::kinds::kindOfDriverFile(readInfo(link.dbc, SQL_DRIVER_NAME));
+                const QString keywords = kind ? kind->onDemandKeywords : QString();
                 if (!keywords.isEmpty()) {
                     SQLDisconnect(link.dbc);
                     if (!o.odbcString.trimmed().endsWith(QLatin1Char(';')))
@@ -329,7 +365,7 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
             o.dbmsName = readInfo(link.dbc, SQL_DBMS_NAME);
             o.driverName = readInfo(link.dbc, SQL_DRIVER_NAME);
             o.catalog = readCurrentCatalog(link.dbc);
-            if (driverTraits(o.dbmsName, o.driverName).killsQuery) {
+            if (platform::kinds::recognisedKind(o.dbmsName, o.driverName).traits.killsQuery) {
                 Recordset id;
                 bool lost = false;
                 if (runStatement(link.dbc, QStringLiteral("SELECT CONNECTION_ID()"), false, &id, &lost).ok &&
@@ -337,16 +373,9 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
                     o.serverSession = id.value(0);
             }
         },
-        std::chrono::seconds(loginTimeoutSeconds), [this] { return openAbandoned_; });
-    if (!answered) {
-        Status given = Status::failure(
-            openAbandoned_
-                ? QStringLiteral("the connection was given up for another")
-                : QStringLiteral("the server did not answer within %1 s").arg(loginTimeoutSeconds));
-        given.unanswered = !openAbandoned_;
-        given.cancelled = openAbandoned_;
-        return given;
-    }
+        kOpenLimit, [this] { return openAbandoned_; });
+    if (!answered)
+        return openGivenUp(openAbandoned_);
     const Opening& o = *opening;
     if (o.status.ok) {
         impl_->link = o.link;
@@ -354,7 +383,8 @@ Status Connection::open(const QString& connectionString, ResultReading reading)
         impl_->unquotedCase = o.unquotedCase;
         impl_->dbmsName = o.dbmsName;
         impl_->driverName = o.driverName;
-        impl_->traits = driverTraits(o.dbmsName, o.driverName);
+        impl_->kind = &platform::kinds::recognisedKind(o.dbmsName, o.driverName);
+        impl_->traits = impl_->kind->traits;
         setStopRequest(*o.link, impl_->traits, o.odbcString, o.serverSession);
         impl_->catalog = o.catalog;
         impl_->odbcString = o.odbcString;
@@ -374,7 +404,7 @@ int Connection::state() const
 
 void Connection::close()
 {
-    impl_->release();
+    impl_->backend->close();
 }
 
 void Connection::setCatalogueTimeLimit(std::chrono::milliseconds limit)
@@ -388,7 +418,7 @@ Status Connection::openSchema(int kind, const QList<QVariant>& restrictions, Rec
     *out = Recordset();
     if (!impl_->open())
         return Status::failure(QStringLiteral("the connection is not open"));
-    return openSchemaRowset(*impl_, kind, restrictions, out, cache);
+    return impl_->backend->catalogue(kind, restrictions, out, cache);
 }
 
 QString Connection::dbmsName() const
@@ -396,9 +426,9 @@ QString Connection::dbmsName() const
     return impl_->dbmsName;
 }
 
-bool Connection::readsAccessFile() const
+const platform::kinds::Kind& Connection::kind() const
 {
-    return impl_->traits.accessFile;
+    return *impl_->kind;
 }
 
 QString Connection::identifierQuote() const
@@ -414,9 +444,11 @@ UnquotedCase Connection::unquotedCase() const
 Status Connection::query(const QString& sql, Recordset* out, bool fieldsOnly)
 {
     *out = Recordset();
-    // An Access file's columns and their types come from the file, as its keys do.
-    if (impl_->open() && isAccessConnection(*impl_))
-        return queryAccessFile(*impl_, sql, out, fieldsOnly);
+    return impl_->backend->query(sql, out, fieldsOnly);
+}
+
+Status OdbcBackend::query(const QString& sql, Recordset* out, bool fieldsOnly)
+{
     // Column discovery is a catalogue question and carries its limit; a query for rows
     // may take as long as the server needs.
     const std::chrono::milliseconds limit = fieldsOnly ? impl_->catalogueLimit : kNoTimeLimit;
@@ -437,11 +469,16 @@ Status Connection::query(const QString& sql, Recordset* out, bool fieldsOnly)
 
 void Connection::cancelRunning()
 {
-    // The reader of an Access file that a call of this connection waits on is ended.
-    if (isAccessConnection(*impl_)) {
-        odbc::cancelRunning(static_cast<SQLHDBC>(accessStopKey(*impl_)));
-        return;
-    }
+    impl_->backend->cancel();
+}
+
+void OdbcBackend::close()
+{
+    impl_->release();
+}
+
+void OdbcBackend::cancel()
+{
     if (!impl_->link)
         return;
     // A call that does not stop within the grace has its connection given up (waitOnLink).
@@ -658,8 +695,8 @@ QString DataControl::nameInSql(const QString& name, NameWriter write)
 {
     std::shared_ptr<Connection> connection;
     if (!ensureOpen(ResultReading::OnDemand, &connection).ok)
-        return write(name, QStringLiteral("\""), UnquotedCase::AsWritten);
-    return write(name, connection->identifierQuote(), connection->unquotedCase());
+        return write(name, QStringLiteral("\""), UnquotedCase::AsWritten, nullptr);
+    return write(name, connection->identifierQuote(), connection->unquotedCase(), &connection->kind());
 }
 
 QString DataControl::tableInSql(const QString& table)

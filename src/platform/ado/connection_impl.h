@@ -3,6 +3,7 @@
 
 #include "platform/ado/driver_traits.h"
 #include "platform/ado/odbc_support.h"
+#include "platform/kinds/registry.h"
 
 #include <QHash>
 
@@ -16,6 +17,8 @@ namespace platform::ado
 {
 
 struct AccessCatalogue;
+class Backend;
+class CatalogueRows;
 
 // An ODBC connection handle. Shared with the calls that use it: a call left waiting on a
 // server that stopped answering keeps the handle alive, and it is closed and freed by
@@ -56,12 +59,15 @@ bool waitOnLink(const std::shared_ptr<Link>& link, std::function<void()> call,
 Status stopIgnoredStatus();
 
 struct Connection::Impl {
+    // Where the answers come from, chosen when the connection opens (backend.h).
+    std::shared_ptr<Backend> backend;
     std::shared_ptr<Link> link; // null while closed
     QString identifierQuote = QStringLiteral("\"");
     UnquotedCase unquotedCase = UnquotedCase::AsWritten;
     QString dbmsName;
     QString driverName;
-    DriverTraits traits; // found from the two names
+    const platform::kinds::Kind* kind = &platform::kinds::otherOdbcKind(); // found from the two names
+    DriverTraits traits;                                                   // the kind's
     // The database the connection works in, where the driver keeps several behind one
     // server (its catalogs); every catalogue request is restricted to it. Empty for a
     // driver without catalogs or a connection to no database in particular.
@@ -81,6 +87,10 @@ struct Connection::Impl {
         accessOpen = false;
     }
 };
+
+// How an open waits for a call: true once it returned, false when the open was given up
+// (its limit passed, or another open came). The call must own what it uses.
+using OpenWait = std::function<bool(std::function<void()>)>;
 
 // Runs `work` on the connection's handle while the window's thread goes on handling
 // events. `work` must own what it uses (capture by value): with a limit it may outlive
@@ -108,8 +118,11 @@ Status runStatement(SQLHDBC dbc, const QString& sql, bool fieldsOnly, Recordset*
 // Connects `dbc` with an ODBC string, without prompts; the driver's message on failure.
 Status driverConnect(SQLHDBC dbc, const QString& odbcString);
 
-// The catalogue rowsets, by kind (schema_rowsets.cpp); read through `cache` when given.
-Status openSchemaRowset(Connection::Impl& connection, int kind, const QList<QVariant>& restrictions,
-                        Recordset* out, CatalogueCache* cache);
+// The catalogue rowset of a kind, made of the rows `source` gives (schema_rowsets.cpp).
+Status catalogueRowset(CatalogueRows& source, const DriverTraits& traits, int kind,
+                       const QList<QVariant>& restrictions, Recordset* out);
+
+// The rows before `first` of a cursor just opened, read and dropped (row_cursor.cpp).
+Status passOver(const Status& opened, qint64 first, std::unique_ptr<RowCursor>* out);
 
 } // namespace platform::ado

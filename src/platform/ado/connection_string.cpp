@@ -2,9 +2,9 @@
 // strings themselves stay as built; only open() sees the ODBC form.
 #include "platform/ado/ado.h"
 #include "platform/ado/connection_attributes.h"
-#include "platform/ado/driver_traits.h"
 #include "platform/ado/odbc_support.h"
 #include "platform/folders.h"
+#include "platform/kinds/registry.h"
 #include "platform/own_file.h"
 
 #include <QCoreApplication>
@@ -65,16 +65,15 @@ QString odbcValue(const QString& value)
            QLatin1Char('}');
 }
 
-// The provider families and their ODBC templates, with the overrides of the providers
-// file applied. Placeholders: %source%, %catalog%, %user%, %password%.
+// The provider families of the kinds and their ODBC templates, with the overrides of the
+// providers file applied.
 QHash<QString, QString> providerTemplates()
 {
-    QHash<QString, QString> templates{
-        {QStringLiteral("jet"), QStringLiteral("DRIVER={MDBTools};DBQ=%source%;")},
-        {QStringLiteral("sqloledb"),
-         QStringLiteral("DRIVER={FreeTDS};Server=%source%;Database=%catalog%;UID=%user%;PWD=%password%;")},
-        {QStringLiteral("msdaora"), QStringLiteral("DSN=%source%;UID=%user%;PWD=%password%;")},
-    };
+    QHash<QString, QString> templates;
+    for (const platform::kinds::Kind* kind : platform::kinds::allKinds()) {
+        if (!kind->provider.family.isEmpty())
+            templates.insert(kind->provider.family, kind->provider.odbcTemplate);
+    }
     QString path = qEnvironmentVariable("QUILLMERE_PROVIDERS");
     if (path.isEmpty() && (QCoreApplication::instance() || qEnvironmentVariableIsSet("QUILLMERE_HOME")))
         path = platform::programFolder() + QStringLiteral("/providers.ini");
@@ -105,14 +104,15 @@ QHash<QString, QString> providerTemplates()
 
 QString providerFamily(const QString& provider)
 {
-    if (provider.startsWith(QLatin1String("Microsoft.Jet.OLEDB"), Qt::CaseInsensitive) ||
-        provider.startsWith(QLatin1String("Microsoft.ACE.OLEDB"), Qt::CaseInsensitive))
-        return QStringLiteral("jet");
-    if (provider.startsWith(QLatin1String("SQLOLEDB"), Qt::CaseInsensitive))
-        return QStringLiteral("sqloledb");
-    if (provider.startsWith(QLatin1String("MSDAORA"), Qt::CaseInsensitive))
-        return QStringLiteral("msdaora");
-    return {};
+    const platform::kinds::Kind* kind = platform::kinds::kindOfProvider(provider);
+    return kind ? kind->provider.family : QString();
+}
+
+// How the driver a connection string opens is told its file.
+FileOpening fileOpening(const QString& driver)
+{
+    const platform::kinds::Kind* kind = platform::kinds::kindOfConfiguredDriver(driver);
+    return kind ? kind->opening : FileOpening();
 }
 
 // The driver a data source is defined with, as the driver manager lists it; empty when

@@ -1,4 +1,5 @@
 #include "platform/ado/catalogue_rows.h"
+#include "platform/ado/odbc_backend.h"
 #include "platform/yielding_call.h"
 
 #include <QRegularExpression>
@@ -256,9 +257,13 @@ Status describeInTurn(Connection::Impl& connection, const QStringList& queries,
 Status Connection::describeAhead(const QStringList& queries, QHash<QString, QList<Field>>* out) const
 {
     out->clear();
-    // An Access file's columns come from the file, without the driver.
-    if (!impl_->open() || impl_->traits.accessFile || queries.size() < 2)
+    if (!impl_->open() || queries.size() < 2)
         return {};
+    return impl_->backend->describeAhead(queries, out);
+}
+
+Status OdbcBackend::describeAhead(const QStringList& queries, QHash<QString, QList<Field>>* out)
+{
     if (!impl_->traits.catalogueQueries)
         return describeInTurn(*impl_, queries, out);
     QStringList rest;

@@ -1,7 +1,7 @@
 #pragma once
-// What the program knows of a driver's ways, found from the names the driver reports once
-// connected, or before, from the name a connection string gives it: every test of a driver
-// by its name is in this one table.
+// What the program knows of a driver's ways. Each kind of database (platform/kinds/) holds
+// its driver's; the kinds' registry tells a connection's kind from the names its driver
+// reports.
 
 #include <QString>
 
@@ -16,9 +16,6 @@ enum class KeyOrder {
     KeyIndex,   // MariaDB and MySQL number them in table order: the key's index has it
 };
 
-// Whose statements read the key and index rowsets for every table at once.
-enum class WholeRowsets { None, Postgres, Mariadb };
-
 struct DriverTraits {
     // The columns of every table can be described from the catalogue (PostgreSQL's system
     // tables).
@@ -26,11 +23,7 @@ struct DriverTraits {
     // One listing of every object holds, for each name, exactly the objects a lookup of
     // that name finds, in the same order; other drivers are asked name by name.
     bool listsEveryObject = false;
-    // The catalogue is read from the Access file itself: the driver offers too little of it,
-    // and crashes on some of its catalogue calls.
-    bool accessFile = false;
     KeyOrder keyOrder = KeyOrder::AsReported;
-    WholeRowsets wholeRowsets = WholeRowsets::None;
     // Rows that tie on the driver's sort come in no set order (MariaDB's compares names
     // regardless of case: tables named alike, foreign-key rows of one KEY_SEQ and parent).
     bool unorderedTies = false;
@@ -51,22 +44,11 @@ struct DriverTraits {
     bool killsQuery = false;
 };
 
-// The traits of a connection whose driver reports these DBMS and driver (file) names.
-DriverTraits driverTraits(const QString& dbmsName, const QString& driverName);
-
-// The connection settings that make a driver read results as they are fetched; empty for
-// a driver that does so already or is not known.
-QString onDemandKeywords(const QString& driverName);
-
 // How a driver that opens a database file is told which, and kept from creating it when it
 // is missing; nothing for a driver that opens no file or is not known.
 struct FileOpening {
     const char* fileAttribute = nullptr; // the connection string's attribute, in lower case
     const char* noCreateKeywords = "";   // set before the string's own attributes
 };
-
-// `driver` is the driver's name as a connection string gives it (DRIVER=) or as its data
-// source is defined with.
-FileOpening fileOpening(const QString& driver);
 
 } // namespace platform::ado

@@ -99,8 +99,10 @@ Status Statement::failure(const QString& what) const
 
 namespace
 {
+// A call is registered under its owner: the connection handle of a driver's statement, or
+// whatever else owns a wait (an Access connection, whose reader has no driver's handle).
 struct RunningCall {
-    SQLHDBC connection;
+    const void* owner;
     SQLHSTMT statement; // SQL_NULL_HSTMT for a wait with a stop of its own
     std::function<void()> stop;
     quint64 serial; // in the order the calls began
@@ -112,10 +114,10 @@ struct RunningCall {
 };
 std::mutex runningMutex;
 std::vector<RunningCall> runningCalls;
-std::map<SQLHDBC, StopRequest> stopRequests;
+std::map<const void*, StopRequest> stopRequests;
 // Connections a stop is being sent for: a request that waits on a server that does not
 // answer holds back only later requests for the same connection.
-std::set<SQLHDBC> sendingFor;
+std::set<const void*> sendingFor;
 quint64 lastSerial = 0;
 
 // A statement's call is asked to stop once it has run this long: a call that returns within
@@ -126,7 +128,7 @@ constexpr std::chrono::milliseconds kSettledFor{50};
 // Stops the calls of `connection` (of every connection when null) begun by `begunBy`. The
 // requests are sent outside the registry's lock: one that waits on the network holds up
 // neither the other calls' beginnings and ends nor the window.
-void stopCalls(SQLHDBC connection, quint64 begunBy, bool settledOnly = true)
+void stopCalls(const void* owner, quint64 begunBy, bool settledOnly = true)
 {
     const auto settled = std::chrono::steady_clock::now() - kSettledFor;
     struct Stop {
@@ -137,7 +139,7 @@ void stopCalls(SQLHDBC connection, quint64 begunBy, bool settledOnly = true)
     {
         std::lock_guard lock(runningMutex);
         for (const RunningCall& call : runningCalls) {
-            if ((connection && call.connection != connection) || call.serial > begunBy ||
+            if ((owner && call.owner != owner) || call.serial > begunBy ||
                 (settledOnly && !call.stop && call.started > settled))
                 continue;
             // A call whose stop is being sent already is not asked twice at once.
@@ -159,7 +161,7 @@ quint64 beginCall(RunningCall call)
 {
     std::lock_guard lock(runningMutex);
     call.serial = ++lastSerial;
-    const auto request = stopRequests.find(call.connection);
+    const auto request = stopRequests.find(call.owner);
     if (request != stopRequests.end())
         call.request = request->second;
     call.stopping = std::make_shared<std::mutex>();
@@ -178,15 +180,14 @@ void setStopRequest(SQLHDBC connection, StopRequest request)
         stopRequests.erase(connection);
 }
 
-Running::Running(const Statement& statement)
-    : connection_(statement.connection()), handle_(statement.handle())
+Running::Running(const Statement& statement) : owner_(statement.connection()), handle_(statement.handle())
 {
-    serial_ = beginCall({connection_, handle_, {}, 0, {}, {}, {}});
+    serial_ = beginCall({owner_, handle_, {}, 0, {}, {}, {}});
 }
 
-Running::Running(SQLHDBC connection, std::function<void()> stop) : connection_(connection)
+Running::Running(const void* owner, std::function<void()> stop) : owner_(owner)
 {
-    serial_ = beginCall({connection_, SQL_NULL_HSTMT, std::move(stop), 0, {}, {}, {}});
+    serial_ = beginCall({owner_, SQL_NULL_HSTMT, std::move(stop), 0, {}, {}, {}});
 }
 
 Running::~Running()
@@ -205,7 +206,7 @@ Running::~Running()
     const std::lock_guard waited(*stopping);
 }
 
-void cancelRunning(SQLHDBC connection)
+void cancelRunning(const void* owner)
 {
     // The request may wait on the network (the driver connects to the server to send it):
     // it is sent from a thread of its own, one at a time for a connection, and the window
@@ -213,14 +214,14 @@ void cancelRunning(SQLHDBC connection)
     quint64 begunBy = 0;
     {
         std::lock_guard lock(runningMutex);
-        if (!sendingFor.insert(connection).second)
+        if (!sendingFor.insert(owner).second)
             return;
         begunBy = lastSerial;
     }
-    std::thread([connection, begunBy] {
-        stopCalls(connection, begunBy);
+    std::thread([owner, begunBy] {
+        stopCalls(owner, begunBy);
         std::lock_guard lock(runningMutex);
-        sendingFor.erase(connection);
+        sendingFor.erase(owner);
     }).detach();
 }
 
@@ -233,7 +234,7 @@ void cancelEveryCall(std::chrono::milliseconds within)
         begunBy = lastSerial;
     }
     std::thread([sent, begunBy] {
-        stopCalls(SQL_NULL_HDBC, begunBy, false);
+        stopCalls(nullptr, begunBy, false);
         *sent = true;
     }).detach();
     const auto until = std::chrono::steady_clock::now() + within;

@@ -85,15 +85,16 @@ class Running
 {
 public:
     explicit Running(const Statement& statement);
-    // A wait of `connection`'s that no statement holds (a read from another program): `stop`
-    // ends it, from another thread, while it lasts.
-    Running(SQLHDBC connection, std::function<void()> stop);
+    // A wait that no statement holds (a read from another program), owned by `owner` (a
+    // connection's handle, or any other object a cancel names): `stop` ends it, from another
+    // thread, while it lasts.
+    Running(const void* owner, std::function<void()> stop);
     ~Running();
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
 
 private:
-    SQLHDBC connection_;
+    const void* owner_;
     SQLHSTMT handle_ = SQL_NULL_HSTMT;
     quint64 serial_ = 0;
 };
@@ -112,10 +113,11 @@ template <class Call> SQLRETURN run(const Statement& statement, Call call)
     return call();
 }
 
-// Asks every call running on `connection` to stop: its statement through the connection's
-// stop request, a wait registered with a stop of its own through that stop. Returns at once; a
-// request still being sent when this is called again takes the place of the new one.
-void cancelRunning(SQLHDBC connection);
+// Asks every call running on `owner` (a connection's handle, or the owner of a wait) to stop:
+// its statement through the connection's stop request, a wait registered with a stop of its
+// own through that stop. Returns at once; a request still being sent when this is called
+// again takes the place of the new one.
+void cancelRunning(const void* owner);
 
 // The same for every call of the process, waiting up to `within` for the requests to go.
 void cancelEveryCall(std::chrono::milliseconds within);

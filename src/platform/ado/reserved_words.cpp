@@ -1,6 +1,6 @@
-// The reserved words of SQL: ODBC's list, the same for every driver, the words the
-// databases the program reads add to it, and a connection's own (SQLGetInfo's SQL_KEYWORDS).
-#include "platform/ado/connection_impl.h"
+// The reserved words of SQL: ODBC's list, the same for every driver, the words each kind of
+// database reserves (platform/kinds/), and a connection's own (SQLGetInfo's SQL_KEYWORDS).
+#include "platform/ado/odbc_backend.h"
 
 #include <QSet>
 #include <memory>
@@ -19,14 +19,6 @@ QStringList odbcKeywords()
     words << QStringLiteral("ROWS") << QStringLiteral("SCHEMA");
     return words;
 }
-
-// Words that PostgreSQL, MariaDB, SQLite or Access reserve beyond ODBC's list.
-constexpr const char* kDatabaseWords[] = {
-    "ANALYZE", "AUTOINCREMENT", "BINARY",    "DATABASE", "DISTINCTROW", "DO",      "EXPLAIN",
-    "IF",      "ILIKE",         "ISNULL",    "KEYS",     "LIMIT",       "NOTHING", "NOTNULL",
-    "OFFSET",  "PERCENT",       "PIVOT",     "REGEXP",   "RENAME",      "REPLACE", "RETURNING",
-    "SHOW",    "TOP",           "TRANSFORM", "TRIGGER",  "USE",         "WINDOW",
-};
 
 // The driver's list. Drivers differ in whether they count a text's length in bytes or in
 // characters: the buffer is one far longer than any driver's list, and its last unit is
@@ -47,26 +39,34 @@ QString driverKeywords(SQLHDBC dbc)
 
 } // namespace
 
-bool isReservedWord(const QString& word)
+bool isReservedWord(const QString& word, const platform::kinds::Kind* kind)
 {
-    // Quoting one more name than needed is harmless, so every database's words count.
-    static const QSet<QString> reserved = [] {
-        QSet<QString> set;
-        for (const QString& odbc : odbcKeywords())
-            set.insert(odbc);
-        for (const char* own : kDatabaseWords)
-            set.insert(QLatin1String(own));
-        return set;
+    // Quoting one more name than needed is harmless: where the kind lists no words of its own,
+    // every kind's count.
+    static const QSet<QString> odbc = [] {
+        const QStringList words = odbcKeywords();
+        return QSet<QString>(words.begin(), words.end());
     }();
-    return reserved.contains(word.toUpper());
+    if (odbc.contains(word.toUpper()))
+        return true;
+    if (kind && !kind->dialect.reservedWords.isEmpty())
+        return kind->dialect.isReserved(word);
+    return platform::kinds::reservedByAnyKind(word);
 }
 
 QStringList Connection::reservedWords()
 {
     QStringList words = odbcKeywords();
-    // The Access driver is asked as little as can be: some of its information calls crash.
-    if (!impl_->open() || impl_->traits.accessFile)
+    if (!impl_->open())
         return words;
+    words.append(impl_->backend->ownReservedWords());
+    words.removeDuplicates();
+    return words;
+}
+
+QStringList OdbcBackend::ownReservedWords()
+{
+    QStringList words;
     auto reported = std::make_shared<QString>();
     const Status read = onServer(*impl_, impl_->catalogueLimit, [reported](SQLHDBC dbc) {
         *reported = driverKeywords(dbc);

@@ -1,8 +1,7 @@
 #include "platform/ado/row_cursor.h"
 
-#include "platform/ado/access_catalogue.h"
-#include "platform/ado/access_cursor.h"
 #include "platform/ado/connection_impl.h"
+#include "platform/ado/odbc_backend.h"
 #include "platform/ado/paused_cursor.h"
 #include "platform/yielding_call.h"
 
@@ -251,13 +250,14 @@ Status RowCursor::readToEnd(qint64* read)
 
 Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* out)
 {
+    return impl_->backend->openCursor(sql, out);
+}
+
+Status OdbcBackend::openCursor(const QString& sql, std::unique_ptr<RowCursor>* out)
+{
     out->reset();
     if (!impl_->open())
         return Status::failure(QStringLiteral("the connection is not open"));
-    // An Access file's rows are read by the reader program alone, from the file as it is now
-    // (the MDBTools driver cannot sort, filters wrongly and cannot be trusted with a damaged file).
-    if (isAccessConnection(*impl_))
-        return openAccessCursor(*impl_, sql, out);
     // Owned by the call: one that does not stop when asked is left behind with its connection.
     struct Opening {
         std::unique_ptr<RowCursor::State> state;
@@ -314,10 +314,6 @@ Status Connection::openCursor(const QString& sql, std::unique_ptr<RowCursor>* ou
     return {};
 }
 
-namespace
-{
-
-// The rows before `first` of a cursor just opened, read and dropped.
 Status passOver(const Status& opened, qint64 first, std::unique_ptr<RowCursor>* out)
 {
     for (qint64 skipped = 0; opened.ok && skipped < first && !(*out)->atEnd();) {
@@ -330,22 +326,37 @@ Status passOver(const Status& opened, qint64 first, std::unique_ptr<RowCursor>* 
     return opened;
 }
 
+namespace
+{
+
+// The rows of a statement from row `first` on: where the database skips the rows before with
+// LIMIT and OFFSET, none of them are sent.
+Status openStatementAt(Backend& source, const Connection::Impl& connection, const QString& sql, qint64 first,
+                       int count, std::unique_ptr<RowCursor>* out)
+{
+    if (connection.open() && connection.traits.limitOffset && first > 0)
+        return source.openCursor(sql + QStringLiteral(" LIMIT %1 OFFSET %2").arg(count).arg(first), out);
+    return passOver(source.openCursor(sql, out), first, out);
+}
+
 } // namespace
 
 Status Connection::openCursorAt(const QString& sql, qint64 first, int count, std::unique_ptr<RowCursor>* out)
 {
-    if (impl_->open() && impl_->traits.limitOffset && first > 0)
-        return openCursor(sql + QStringLiteral(" LIMIT %1 OFFSET %2").arg(count).arg(first), out);
-    return passOver(openCursor(sql, out), first, out);
+    return openStatementAt(*impl_->backend, *impl_, sql, first, count, out);
 }
 
 Status Connection::openCursor(const TableQuery& query, std::unique_ptr<RowCursor>* out, CursorReading reading)
 {
+    return impl_->backend->openCursor(query, reading, out);
+}
+
+Status OdbcBackend::openCursor(const TableQuery& query, CursorReading reading,
+                               std::unique_ptr<RowCursor>* out)
+{
     out->reset();
     if (!impl_->open())
         return Status::failure(QStringLiteral("the connection is not open"));
-    if (isAccessConnection(*impl_))
-        return openAccessCursor(*impl_, query, out);
     if (reading == CursorReading::InPauses && impl_->traits.pausesByRowid) {
         const Status opened = RowCursor::openPaused(impl_->link, query, out);
         if (!opened.ok || *out)
@@ -357,36 +368,44 @@ Status Connection::openCursor(const TableQuery& query, std::unique_ptr<RowCursor
 Status Connection::openCursorAt(const TableQuery& query, qint64 first, int count,
                                 std::unique_ptr<RowCursor>* out)
 {
+    return impl_->backend->openCursorAt(query, first, count, out);
+}
+
+Status OdbcBackend::openCursorAt(const TableQuery& query, qint64 first, int count,
+                                 std::unique_ptr<RowCursor>* out)
+{
     // Rows read in pauses come in an order of their own: those at a place come in it too.
     if (impl_->open() && impl_->traits.pausesByRowid) {
         const Status opened = RowCursor::openPausedAt(impl_->link, query, first, count, out);
         if (!opened.ok || *out)
             return opened;
     }
-    // The reader of an Access file passes over the rows before `first` without their values.
-    if (impl_->open() && isAccessConnection(*impl_)) {
-        const Status opened = openAccessCursor(*impl_, query, out, &first);
-        return passOver(opened, first, out);
-    }
-    return openCursorAt(query.sql(), first, count, out);
+    return openStatementAt(*this, *impl_, query.sql(), first, count, out);
 }
 
 Status Connection::countRows(const TableQuery& query, qint64* count)
 {
     *count = 0;
-    if (isAccessConnection(*impl_))
-        return countAccessRows(*impl_, query, count);
-    return countRows(query.sql(), count);
+    return impl_->backend->countRows(query, count);
 }
 
 Status Connection::countRows(const QString& sql, qint64* count)
 {
     *count = 0;
-    if (isAccessConnection(*impl_))
-        return countAccessRows(*impl_, sql, count);
+    return impl_->backend->countRows(sql, count);
+}
+
+Status OdbcBackend::countRows(const TableQuery& query, qint64* count)
+{
+    return countRows(query.sql(), count);
+}
+
+Status OdbcBackend::countRows(const QString& sql, qint64* count)
+{
+    *count = 0;
     Recordset counted;
     const Status status =
-        query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") q"), &counted);
+        query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") q"), &counted, false);
     // A count stopped on request is not made again another way.
     if (status.cancelled)
         return status;

@@ -70,6 +70,7 @@ public:
 
 private:
     friend class Connection;
+    friend class OdbcBackend;
     struct State;
     explicit RowCursor(std::unique_ptr<State> state);
     // A cursor with no statement of its own, for its source or its pauses to fill.

@@ -4,8 +4,8 @@
 // means "no schema" rather than "any" (an empty restriction is passed as NULL), and some
 // drivers see only part of the database through a NULL schema (a table is looked up in
 // every schema that SQLTables reports).
-#include "platform/ado/access_catalogue.h"
 #include "platform/ado/catalogue_cache.h"
+#include "platform/ado/odbc_backend.h"
 
 namespace platform::ado
 {
@@ -407,23 +407,19 @@ Status rowsetOf(CatalogueRows& source, const DriverTraits& traits, int kind,
 
 } // namespace
 
-Status openSchemaRowset(Connection::Impl& connection, int kind, const QList<QVariant>& restrictions,
-                        Recordset* out, CatalogueCache* cache)
+Status catalogueRowset(CatalogueRows& source, const DriverTraits& traits, int kind,
+                       const QList<QVariant>& restrictions, Recordset* out)
 {
-    // The MDBTools driver knows no keys and crashes on indexes: an Access file's catalogue
-    // comes from the file.
-    if (isAccessConnection(connection)) {
-        std::shared_ptr<const AccessCatalogue> catalogue;
-        const Status read = accessCatalogueOf(connection, &catalogue);
-        if (!read.ok)
-            return read;
-        AccessRows rows(catalogue);
-        return rowsetOf(rows, connection.traits, kind, restrictions, out);
-    }
+    return rowsetOf(source, traits, kind, restrictions, out);
+}
+
+Status OdbcBackend::catalogue(int kind, const QList<QVariant>& restrictions, Recordset* out,
+                              CatalogueCache* cache)
+{
     if (cache)
-        return rowsetOf(cache->impl().over(connection), connection.traits, kind, restrictions, out);
-    DriverRows driver(connection);
-    return rowsetOf(driver, connection.traits, kind, restrictions, out);
+        return rowsetOf(cache->impl().over(*impl_), impl_->traits, kind, restrictions, out);
+    DriverRows driver(*impl_);
+    return rowsetOf(driver, impl_->traits, kind, restrictions, out);
 }
 
 } // namespace platform::ado

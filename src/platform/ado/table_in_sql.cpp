@@ -1,6 +1,7 @@
 #include "platform/ado/ado.h"
+#include "platform/kinds/kind.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace platform::ado
 {
@@ -29,35 +30,41 @@ bool keepsItsCase(const QString& identifier, UnquotedCase unquoted)
 }
 
 // A plain identifier the database reads back as this name, not as an SQL word.
-bool standsBare(const QString& identifier, UnquotedCase unquoted)
+bool standsBare(const QString& identifier, UnquotedCase unquoted, const platform::kinds::Kind* kind)
 {
-    return keepsItsCase(identifier, unquoted) && !isReservedWord(identifier);
+    return keepsItsCase(identifier, unquoted) && !isReservedWord(identifier, kind);
+}
+
+// A name the database may read bare: the characters every kind reads in a bare name, not
+// starting with a digit.
+bool plainIdentifier(QStringView name)
+{
+    return !name.isEmpty() && !name.front().isDigit() &&
+           std::all_of(name.begin(), name.end(), platform::kinds::Dialect::standsBare);
 }
 
 } // namespace
 
-QString tableInSql(const QString& table, const QString& identifierQuote, UnquotedCase unquoted)
+QString tableInSql(const QString& table, const QString& identifierQuote, UnquotedCase unquoted,
+                   const platform::kinds::Kind* kind)
 {
-    // Letters, digits, '_', '$' and '#', not starting with a digit; a dotted
-    // owner.table name counts as plain too.
-    static const QRegularExpression plain(
-        QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_$#]*(\.[A-Za-z_][A-Za-z0-9_$#]*)*$)"));
+    // A dotted owner.table name counts as plain where each part is.
     if (table.isEmpty())
         return table;
-    if (!plain.match(table).hasMatch())
-        return quotedName(table, identifierQuote);
     QStringList parts = table.split(QLatin1Char('.'));
+    if (!std::all_of(parts.begin(), parts.end(), [](const QString& part) { return plainIdentifier(part); }))
+        return quotedName(table, identifierQuote);
     for (QString& part : parts) {
-        if (!standsBare(part, unquoted))
+        if (!standsBare(part, unquoted, kind))
             part = quotedName(part, identifierQuote);
     }
     return parts.join(QLatin1Char('.'));
 }
 
-QString columnInSql(const QString& column, const QString& identifierQuote, UnquotedCase unquoted)
+QString columnInSql(const QString& column, const QString& identifierQuote, UnquotedCase unquoted,
+                    const platform::kinds::Kind* kind)
 {
-    static const QRegularExpression plain(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_$#]*$)"));
-    if (column.isEmpty() || (plain.match(column).hasMatch() && standsBare(column, unquoted)))
+    if (column.isEmpty() || (plainIdentifier(column) && standsBare(column, unquoted, kind)))
         return column;
     return quotedName(column, identifierQuote);
 }
