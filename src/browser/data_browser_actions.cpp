@@ -389,6 +389,11 @@ void DataBrowserPage::Command4_Click()
         emit notice(exportMessage(outcome, written, problem));
     else if (const QString message = exportMessage(outcome, written, problem); !message.isEmpty())
         messages_.show(message, window());
+    // Values cut to fit their cells are told in the status bar too, where they stay.
+    if (outcome == ExportOutcome::Shown || outcome == ExportOutcome::NotOpened) {
+        if (const QString cut = cutCellsNote(problem); !cut.isEmpty())
+            emit notice(cut);
+    }
 }
 
 } // namespace browser

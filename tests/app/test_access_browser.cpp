@@ -6,6 +6,7 @@
 
 #include "app/window_fixture.h"
 #include "browser/data_browser_page.h"
+#include "browser/grid_export.h"
 #include "browser/recordset_model.h"
 #include "platform/ado/access_helper.h"
 #include "support/page_controls.h"
@@ -238,8 +239,10 @@ private slots:
         const QString path = connectTo(file);
         QVERIFY(!path.isEmpty());
         openTable(table);
-        const QList<QStringList> all = asShown(exportedRows(path, table));
+        QList<QStringList> all = asShown(exportedRows(path, table));
         QVERIFY(!all.isEmpty());
+        if (file == "calcFieldTestV2010.accdb")
+            takeCalculatedValues(&all, gridRows());
         QCOMPARE(gridRows(), all);
         QCOMPARE(ui->nr->text(), QString::number(all.size()));
 
@@ -266,6 +269,15 @@ private slots:
                                         << "H" << QStringList{"ten"} << "\"ten\" is not a number";
         QTest::newRow("range of dates") << "range"
                                         << "G" << QStringList{"", "someday"} << "\"someday\" is not a date";
+        // Read as numbers by the C library, yet no bound: nan would find every row.
+        QTest::newRow("nan as From") << "range"
+                                     << "E" << QStringList{"nan", ""} << "\"nan\" is not a number";
+        QTest::newRow("nan as To") << "range"
+                                   << "E" << QStringList{"", "NaN"} << "\"NaN\" is not a number";
+        QTest::newRow("infinity") << "range"
+                                  << "E" << QStringList{"-inf", "inf"} << "\"-inf\" is not a number";
+        QTest::newRow("past a double") << "range"
+                                       << "E" << QStringList{"1e309", ""} << "\"1e309\" is not a number";
     }
     void refusals()
     {
@@ -593,6 +605,9 @@ private slots:
         QTest::newRow("74 columns with an OLE Object") << "test2V2000.mdb"
                                                        << "MSP_PROJECTS"
                                                        << "PROJ_NAME";
+        QTest::newRow("memos and binaries past 16 KB") << "longValuesV2000.mdb"
+                                                       << "Notes"
+                                                       << "Title";
     }
     void longValuesExported()
     {
@@ -614,10 +629,22 @@ private slots:
         const QList<QStringList> shown = gridRows();
         QVERIFY(!shown.isEmpty());
         QTest::mouseClick(ui->Command4, Qt::LeftButton);
-        QCOMPARE(fixture->messages, QStringList{});
         QCOMPARE(opened.size(), 1);
         const QMap<QString, QString> cells = testsupport::xlsxCells(opened.first());
         const auto* grid = qobject_cast<const browser::RecordsetModel*>(ui->ss2->model());
+        // A value longer than a cell holds is written as its first 32,767 characters; the
+        // end message and the status bar count them and name the first.
+        browser::ExportProblem cut;
+        for (qsizetype row = 0; row < shown.size(); ++row) {
+            for (qsizetype column = 0; column < shown[row].size(); ++column) {
+                if (shown[row][column].size() > 32767 && cut.cutCells++ == 0)
+                    cut.firstCut = {table, int(row + 2), int(column + 1),
+                                    grid->headerData(int(column), Qt::Horizontal).toString()};
+            }
+        }
+        const QString note = browser::cutCellsNote(cut);
+        QCOMPARE(fixture->messages, note.isEmpty() ? QStringList{} : QStringList{note});
+        QCOMPARE(fixture->find<QStatusBar>("st1")->currentMessage(), note);
         int compared = 0;
         for (qsizetype column = 0; column < grid->fields().size(); ++column) {
             const int type = grid->fields()[column].type;
@@ -629,13 +656,9 @@ private slots:
             for (qsizetype n = column + 1; n > 0; n = (n - 1) / 26)
                 letters.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
             for (qsizetype row = 0; row < shown.size(); ++row) {
-                // A cell holds at most 32,767 characters: a longer value is passed over, as
-                // any text or binary value of another database is.
-                if (shown[row][column].size() > 32767)
-                    continue;
                 // The workbook keeps a carriage return as _x000D_.
                 const QString cell = cells.value(letters + QString::number(row + 2)).replace("_x000D_", "\r");
-                QCOMPARE(cell, shown[row][column]);
+                QCOMPARE(cell, shown[row][column].left(32767));
                 compared += shown[row][column].isEmpty() ? 0 : 1;
             }
         }
@@ -710,6 +733,21 @@ private:
             }
         }
         return rows;
+    }
+
+    // mdb-export takes a calculated column's stored result for a value of the column's own
+    // type (platform_access_values checks what the grid shows of them): in calcFieldTestV2010's
+    // Table1 those columns are taken from `shown`, by the row's ID.
+    static void takeCalculatedValues(QList<QStringList>* rows, const QList<QStringList>& shown)
+    {
+        for (QStringList& row : *rows) {
+            for (const QStringList& other : shown) {
+                if (other.value(0) != row.value(0))
+                    continue;
+                for (const int calculated : {3, 5, 7, 8, 9, 10, 11, 12, 14, 15, 16})
+                    row[calculated] = other.value(calculated);
+            }
+        }
     }
 
     QList<QStringList> gridRows() const
