@@ -94,6 +94,9 @@ void DataBrowserPage::showQuery(const platform::ado::TableQuery& query,
     lastQueryRead_ = false;
     countSource_.reset();
     if (data2_) {
+        // Each query is a new action: a connection that failed to open before (a file that
+        // could not be read then, a server that did not answer) is tried again.
+        data2_->allowNewTry();
         data2_->setQuery(query);
         const platform::ado::Status status = data2_->refreshCursor();
         lastQueryRead_ = status.ok && !cutShort();

@@ -529,6 +529,89 @@ private slots:
         QCOMPARE(gridRows(), QList<QStringList>{});
     }
 
+    // A data page of the table zeroed: the library passes over it with a warning, the
+    // reader names it as damage, by file and page, and no count is shown; a sort too.
+    void zeroedDataPage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("open") << "open";
+        QTest::newRow("sort") << "desc";
+    }
+    void zeroedDataPage()
+    {
+        QFETCH(QString, action);
+        const QString table = QString::fromUtf8("Umsätze");
+        qsizetype zeroed = -1;
+        const QString path = connectTo("namesV2000.mdb", [&](QByteArray& bytes) {
+            // The table of 25 rows: its definition page stores the count at byte 16, and
+            // each of its data pages names that page at byte 4.
+            qsizetype definition = -1;
+            for (qsizetype page = 0; page + 4096 <= bytes.size(); page += 4096) {
+                if (bytes[page] == 2 && bytes[page + 1] == 1 &&
+                    qFromLittleEndian<quint32>(bytes.constData() + page + 16) == 25)
+                    definition = page / 4096;
+            }
+            for (qsizetype page = 0; definition > 0 && page + 4096 <= bytes.size(); page += 4096) {
+                if (bytes[page] == 1 &&
+                    qFromLittleEndian<quint32>(bytes.constData() + page + 4) == definition) {
+                    std::fill(bytes.begin() + page, bytes.begin() + page + 4096, '\0');
+                    zeroed = page / 4096;
+                }
+            }
+            return zeroed > 0;
+        });
+        QVERIFY(!path.isEmpty());
+        openTable(table);
+        if (action != "open")
+            run(action, "BestellNr", {});
+        const QString message = fixture->find<QStatusBar>("st1")->currentMessage();
+        QVERIFY2(
+            message.contains(QStringLiteral("page %1 of %2").arg(zeroed).arg(path), Qt::CaseInsensitive) &&
+                message.contains("damaged"),
+            qPrintable(message));
+        QCOMPARE(ui->nr->text(), QString());
+    }
+
+    // A file that cannot be read at an Open Table (emptied, or its first pages damaged) is
+    // read again at the next, as it is then: the sound file put back shows its rows.
+    void catalogueFailureDoesNotStick_data()
+    {
+        QTest::addColumn<int>("kept"); // bytes of the file left, the rest zeroed
+        QTest::newRow("emptied") << 0;
+        QTest::newRow("first pages damaged") << -1;
+    }
+    void catalogueFailureDoesNotStick()
+    {
+        QFETCH(int, kept);
+        const QString table = QString::fromUtf8("Umsätze");
+        const QString path = connectTo("namesV2000.mdb");
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray sound = file.readAll();
+        file.close();
+        const auto rewrite = [&](const QByteArray& bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+        };
+        QByteArray damaged = kept == 0 ? QByteArray() : sound;
+        if (kept < 0)
+            std::fill(damaged.begin(), damaged.begin() + 3 * 4096, '\xff');
+        QVERIFY(rewrite(damaged));
+        openTable(table);
+        const QString message = fixture->find<QStatusBar>("st1")->currentMessage();
+        QVERIFY2(message.contains(path), qPrintable(message));
+        QCOMPARE(gridRows(), QList<QStringList>{});
+
+        QVERIFY(rewrite(sound));
+        for (int again = 0; again < 2; ++again) {
+            openTable(table);
+            QCOMPARE(fixture->find<QStatusBar>("st1")->currentMessage(), QString());
+            QCOMPARE(gridRows(), exportedRows(path, table));
+            QCOMPARE(ui->nr->text(), QString("25"));
+        }
+    }
+
     // A read that lasts over a second (here a reader slow to start) is named in the status
     // bar while it lasts, for the open table's first rows as for its count, by the strip that
     // offers Cancel.
