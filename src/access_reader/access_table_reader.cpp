@@ -44,9 +44,12 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Whether the library reads values of a column of the file's `type`.
-bool knownType(int type)
+// Whether the reader reads values of the file's `type`: in a column of that type, or as the
+// stored result of a calculated column.
+bool knownType(int type, bool calculated = false)
 {
+    if (calculated && (type == MDB_BINARY || type == MDB_COMPLEX))
+        return false;
     switch (type) {
     case MDB_BOOL:
     case MDB_BYTE:
@@ -259,6 +262,8 @@ struct Reader {
                     return date->toLatin1();
             }
             return {};
+        case kMdbExtendedDateTime:
+            return extendedDateText(*result).value_or(unreadableValue(type)).toLatin1();
         case MDB_BYTE:
         case MDB_INT:
         case MDB_LONGINT:
@@ -455,8 +460,15 @@ Status streamAccessTable(const RowStreamRequest& request, int out)
     RowStreamHeader header;
     header.storedRows = r.table->num_rows;
     r.readColumns();
-    for (const MdbColumn* column : r.columns)
-        header.fields.append({QString::fromUtf8(column->name), accessColumnType(*column)});
+    for (std::size_t i = 0; i < r.columns.size(); ++i) {
+        Field field{QString::fromUtf8(r.columns[i]->name), accessColumnType(*r.columns[i])};
+        if (!knownType(r.types[i], r.calculated[i]))
+            field.unreadable = QStringLiteral("its values are of the Access type %1, which this program does "
+                                              "not read: each shows as %2")
+                                   .arg(r.types[i])
+                                   .arg(unreadableValue(r.types[i]));
+        header.fields.append(std::move(field));
+    }
     r.bindOleColumns();
     if (request.sortColumn >= int(r.columns.size()))
         return failed(

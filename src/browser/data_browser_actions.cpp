@@ -121,6 +121,7 @@ void DataBrowserPage::showQuery(const platform::ado::TableQuery& query,
         if (lastQueryRead_) {
             fitColumns();
             emit queryShown();
+            nameUnreadableColumns();
         } else if (broke) {
             fitColumns();
         } else if (!status.ok) {
@@ -128,6 +129,22 @@ void DataBrowserPage::showQuery(const platform::ado::TableQuery& query,
         }
     }
     platform::setWaitCursor(false);
+}
+
+void DataBrowserPage::nameUnreadableColumns()
+{
+    QStringList named;
+    const std::shared_ptr<platform::ado::RowCursor> rows = data2_->cursor();
+    for (const platform::ado::Field& field : rows ? rows->fields() : QList<platform::ado::Field>()) {
+        if (!field.unreadable.isEmpty())
+            named.append(
+                QStringLiteral("the column %1 cannot be read: %2").arg(field.name, field.unreadable));
+    }
+    if (named.isEmpty())
+        return;
+    QString text = named.join(QStringLiteral("; ")) + QLatin1Char('.');
+    text[0] = text[0].toUpper();
+    emit notice(text);
 }
 
 bool DataBrowserPage::cutShort() const

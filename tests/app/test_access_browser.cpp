@@ -612,6 +612,65 @@ private slots:
         }
     }
 
+    // A column of a type the reader does not know: each of its cells shows the mark, the
+    // export writes the same, and the status bar names the column and the reason once.
+    void unknownTypeNamed()
+    {
+        if (!testsupport::unzipAvailable())
+            QSKIP("no unzip to read the workbook back");
+        const QString path = connectTo("namesV2000.mdb", [](QByteArray& bytes) {
+            // Orders(ID, Note): the definition of 2 rows and 2 columns (Jet 4: the row count at
+            // byte 16, the columns at 45, the real indexes at 51, the column entries of 25
+            // bytes from byte 63 after 12 bytes a real index, each led by its type). Note, a
+            // Text column (10), becomes of type 17, which no Access version writes.
+            int changed = 0;
+            for (qsizetype page = 0; page + 4096 <= bytes.size(); page += 4096) {
+                const char* at = bytes.constData() + page;
+                if (at[0] != 2 || at[1] != 1 || qFromLittleEndian<quint32>(at + 16) != 2 ||
+                    qFromLittleEndian<quint16>(at + 45) != 2)
+                    continue;
+                const qsizetype columns = page + 63 + 12 * qFromLittleEndian<quint32>(at + 51);
+                for (qsizetype entry = columns; entry < columns + 2 * 25; entry += 25) {
+                    if (bytes[entry] == 10) {
+                        bytes[entry] = 17;
+                        ++changed;
+                    }
+                }
+            }
+            return changed == 1;
+        });
+        QVERIFY(!path.isEmpty());
+        QStatusBar* bar = fixture->find<QStatusBar>("st1");
+        QStringList shown;
+        connect(bar, &QStatusBar::messageChanged, this, [&shown](const QString& text) {
+            if (!text.isEmpty())
+                shown.append(text);
+        });
+        openTable("Orders");
+        const QList<QStringList> rows = gridRows();
+        QCOMPARE(rows.size(), 2);
+        for (const QStringList& row : rows)
+            QCOMPARE(row.value(1), QString("(unreadable: type 17)"));
+        const QString said =
+            "The column Note cannot be read: its values are of the Access type 17, which this "
+            "program does not read: each shows as (unreadable: type 17).";
+        QCOMPARE(shown, QStringList{said});
+
+        QStringList opened;
+        auto* page = testsupport::page<browser::DataBrowserPage>(&fixture->window());
+        page->setExportFolder(dir.path());
+        page->setSpreadsheetOpener([&opened](const QString& workbook) {
+            opened.append(workbook);
+            return true;
+        });
+        QTest::mouseClick(ui->Command4, Qt::LeftButton);
+        QCOMPARE(opened.size(), 1);
+        const QMap<QString, QString> cells = testsupport::xlsxCells(opened.first());
+        QCOMPARE(cells.value("B2"), QString("(unreadable: type 17)"));
+        QCOMPARE(cells.value("B3"), QString("(unreadable: type 17)"));
+        QCOMPARE(shown, QStringList{said});
+    }
+
     // A read that lasts over a second (here a reader slow to start) is named in the status
     // bar while it lasts, for the open table's first rows as for its count, by the strip that
     // offers Cancel.

@@ -342,7 +342,9 @@ private slots:
         QCOMPARE(f.messages.size(), 1);
         const QStringList lines = f.messages.first().split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("Export failed"));
-        QVERIFY2(lines.size() == 2 && lines.at(1).startsWith(QStringLiteral("The disk is full")),
+        // The folder the user chose is named, never the link of the descriptor written to.
+        QVERIFY2(lines.size() == 2 && lines.at(1).startsWith(QStringLiteral("The disk is full")) &&
+                     lines.at(1).contains(full) && !lines.at(1).contains(QStringLiteral("/fd/")),
                  qPrintable(f.messages.first()));
         QVERIFY(f.opened.isEmpty());
         QVERIFY(QDir(full).entryList(QDir::Files).isEmpty());
