@@ -33,6 +33,18 @@ std::optional<qint64> digitsOf(QByteArrayView text)
     return value;
 }
 
+// A day and the seconds into it as "yyyy-MM-dd HH:mm:ss".
+QString momentText(const QDate& date, qint64 seconds)
+{
+    return QStringLiteral("%1-%2-%3 %4:%5:%6")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 std::optional<QString> jetDateText(double stored)
@@ -49,13 +61,7 @@ std::optional<QString> jetDateText(double stored)
     const QDate date = QDate::fromJulianDay(kJetDayZero + qint64(whole));
     if (!date.isValid() || date.year() < 100 || date.year() > 9999)
         return std::nullopt;
-    return QStringLiteral("%1-%2-%3 %4:%5:%6")
-        .arg(date.year(), 4, 10, QLatin1Char('0'))
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return momentText(date, seconds);
 }
 
 QString jetText(QByteArrayView stored)
@@ -108,15 +114,8 @@ std::optional<QString> extendedDateText(QByteArrayView stored)
     const QDate date = QDate::fromJulianDay(kExtendedDayZero + *days);
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
         return std::nullopt;
-    const qint64 seconds = *ticks / 10000000;
-    return QStringLiteral("%1-%2-%3 %4:%5:%6.%7")
-        .arg(date.year(), 4, 10, QLatin1Char('0'))
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'))
-        .arg(*ticks % 10000000, 7, 10, QLatin1Char('0'));
+    return momentText(date, *ticks / 10000000) +
+           QStringLiteral(".%1").arg(*ticks % 10000000, 7, 10, QLatin1Char('0'));
 }
 
 std::optional<QByteArrayView> calculatedResult(QByteArrayView stored)

@@ -27,9 +27,11 @@ bool refused(int flags)
     return true;
 }
 
-int passOn(const char* name, const char* path, int flags, mode_t mode)
+// The real `name` (open or open64), unless the open is refused.
+int openUnlessRefused(const char* name, const char* path, int flags, va_list arguments)
 {
-    return reinterpret_cast<Open>(::dlsym(RTLD_NEXT, name))(path, flags, mode);
+    const mode_t mode = modeOf(flags, arguments);
+    return refused(flags) ? -1 : reinterpret_cast<Open>(::dlsym(RTLD_NEXT, name))(path, flags, mode);
 }
 
 } // namespace
@@ -38,18 +40,18 @@ extern "C" int open(const char* path, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
+    const int result = openUnlessRefused("open", path, flags, arguments);
     va_end(arguments);
-    return refused(flags) ? -1 : passOn("open", path, flags, mode);
+    return result;
 }
 
 extern "C" int open64(const char* path, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
+    const int result = openUnlessRefused("open64", path, flags, arguments);
     va_end(arguments);
-    return refused(flags) ? -1 : passOn("open64", path, flags, mode);
+    return result;
 }
 
 extern "C" int openat(int folder, const char* path, int flags, ...)
