@@ -141,9 +141,9 @@ private:
     {
         showAndCount(doing, action, query, query);
     }
-    // The user cancelled the query or count under way.
     // Tells in the status bar which columns of the rows shown cannot be read, and why.
     void nameUnreadableColumns();
+    // The user cancelled the query or count under way.
     bool cutShort() const;
     void reportFailure(const QString& reason);
     // The selected table, and the column in c, as the queries write them.
