@@ -6,7 +6,8 @@ set -eu
 PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-webengine-dev libgl-dev \
 unixodbc unixodbc-dev libsqliteodbc sqlite3 odbc-postgresql postgresql \
 odbc-mdbtools mdbtools mdbtools-dev tdsodbc libxlsxwriter-dev unzip xvfb xauth openbox x11-utils clang-format \
-mariadb-server odbc-mariadb"
+mariadb-server odbc-mariadb \
+mono-devel mono-fastcgi-server4 nginx chromium chromium-driver python3-selenium"
 
 missing=""
 for p in $PACKAGES; do

@@ -46,8 +46,8 @@ echo "run-tests: PostgreSQL on 127.0.0.1:$QUILLMERE_PG_PORT, MariaDB on 127.0.0.
 # The generated VB.NET is compiled by the .NET SDK; without it those tests skip (and fail
 # when QUILLMERE_COMPILE_REQUIRED=1, as CI sets it).
 if ! command -v dotnet >/dev/null 2>&1; then
-    echo "run-tests: no .NET SDK (dotnet) on PATH: the compile and run stages (generation_ui_compiled_*," \
-        "generation_ui_run_*) are skipped; the generated VB.NET is neither compiled nor run"
+    echo "run-tests: no .NET SDK (dotnet) on PATH: the compile, run and serve stages (generation_ui_compiled_*," \
+        "generation_ui_run_*, generation_ui_serve_*) are skipped; the generated VB.NET is neither compiled nor run"
 fi
 
 export QT_QPA_PLATFORM=offscreen

@@ -191,70 +191,79 @@ private slots:
 
     // The shop on both servers and every column type the type tables map; on PostgreSQL also a
     // table name in two schemas, and the stored-procedure run, whose data access module is the
-    // package access.
-    void serverOutput()
+    // package access. One kind of server per function, each within the per-test time limit.
+    void pgOutput()
     {
-        bool any = false;
-        if (testsupport::pgAvailable()) {
-            addDatabase({QStringLiteral("PgShop"),
-                         testsupport::pgFixture(QStringLiteral("compile/shop_pg.sql")),
-                         {"employees", "customers", "orders", "products", "order_lines", "notes"}},
-                        /*storedProcedures=*/true);
-            addDatabase({QStringLiteral("PgTypes"),
-                         testsupport::pgFixture(QStringLiteral("compile/types_pg.sql")),
-                         {"every_type", "Option"}},
-                        /*storedProcedures=*/true);
-            addDatabase({QStringLiteral("PgRental"),
-                         testsupport::pgFixture(QStringLiteral("compile/rental_pg.sql")),
-                         {"country", "city", "address", "language", "film", "staff", "film_actor", "payment",
-                          "rental_note"}},
-                        /*storedProcedures=*/true);
-            addDatabase({QStringLiteral("PgShapes"), testsupport::pgFixture(QStringLiteral("shapes_pg.sql")),
-                         shapeTables()},
-                        /*storedProcedures=*/true);
-            const Database pgClashes{QStringLiteral("PgClashes"),
-                                     testsupport::pgFixture(QStringLiteral("compile/clashes_pg.sql")),
-                                     clashTables() + QStringList{"ab", "AB"}};
-            addDatabase(pgClashes, /*storedProcedures=*/true);
-            const QString clashesEnd = endOfRun(pgClashes, pgClashes.tables);
-            QVERIFY2(
-                clashesEnd.contains(u"ab: the table's name gives the identifier ab, as the table AB does, so "
-                                    u"the generated code names it ab_2."),
-                qPrintable(clashesEnd));
-            // One table name in two schemas: the code is that of the table the name reaches.
-            addDatabase({QStringLiteral("PgTwoSchemas"),
-                         testsupport::pgFixture(QStringLiteral("orders_two_schemas_pg.sql")),
-                         {"customers", "orders"}},
-                        /*storedProcedures=*/true);
-            any = true;
+        if (!testsupport::pgAvailable()) {
+            // Where the server was required, it has failed the test already.
+            if (!QTest::currentTestFailed())
+                QSKIP("no PostgreSQL test server");
+            return;
         }
-        if (testsupport::mariadbAvailable()) {
-            addDatabase({QStringLiteral("MyShop"),
-                         testsupport::mariadbFixture(QStringLiteral("shop_mariadb.sql")),
-                         {"employees", "Customers", "orders", "products", "order_lines", "notes"}},
-                        /*storedProcedures=*/false);
-            addDatabase({QStringLiteral("MyTypes"),
-                         testsupport::mariadbFixture(QStringLiteral("compile/types_mariadb.sql")),
-                         {"every_type", "Option"}},
-                        /*storedProcedures=*/false);
-            addDatabase({QStringLiteral("MyRental"),
-                         testsupport::mariadbFixture(QStringLiteral("compile/rental_mariadb.sql")),
-                         {"country", "city", "address", "film", "film_text", "staff", "salaries", "employees",
-                          "dept_emp", "titles"}},
-                        /*storedProcedures=*/false);
-            addDatabase({QStringLiteral("MyClashes"),
-                         testsupport::mariadbFixture(QStringLiteral("compile/clashes_mariadb.sql")),
-                         clashTables() + QStringList{"ab", "AB"}},
-                        /*storedProcedures=*/true);
-            addDatabase({QStringLiteral("MyShapes"),
-                         testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")), shapeTables()},
-                        /*storedProcedures=*/true);
-            any = true;
-        }
+        addDatabase({QStringLiteral("PgShop"),
+                     testsupport::pgFixture(QStringLiteral("compile/shop_pg.sql")),
+                     {"employees", "customers", "orders", "products", "order_lines", "notes"}},
+                    /*storedProcedures=*/true);
+        addDatabase({QStringLiteral("PgTypes"),
+                     testsupport::pgFixture(QStringLiteral("compile/types_pg.sql")),
+                     {"every_type", "Option"}},
+                    /*storedProcedures=*/true);
+        addDatabase({QStringLiteral("PgRental"),
+                     testsupport::pgFixture(QStringLiteral("compile/rental_pg.sql")),
+                     {"country", "city", "address", "language", "film", "staff", "film_actor", "payment",
+                      "rental_note"}},
+                    /*storedProcedures=*/true);
+        addDatabase({QStringLiteral("PgShapes"), testsupport::pgFixture(QStringLiteral("shapes_pg.sql")),
+                     shapeTables()},
+                    /*storedProcedures=*/true);
+        const Database pgClashes{QStringLiteral("PgClashes"),
+                                 testsupport::pgFixture(QStringLiteral("compile/clashes_pg.sql")),
+                                 clashTables() + QStringList{"ab", "AB"}};
+        addDatabase(pgClashes, /*storedProcedures=*/true);
+        const QString clashesEnd = endOfRun(pgClashes, pgClashes.tables);
+        QVERIFY2(
+            clashesEnd.contains(u"ab: the table's name gives the identifier ab, as the table AB does, so "
+                                u"the generated code names it ab_2."),
+            qPrintable(clashesEnd));
+        // One table name in two schemas: the code is that of the table the name reaches.
+        addDatabase({QStringLiteral("PgTwoSchemas"),
+                     testsupport::pgFixture(QStringLiteral("orders_two_schemas_pg.sql")),
+                     {"customers", "orders"}},
+                    /*storedProcedures=*/true);
         if (QTest::currentTestFailed())
             return;
-        if (!any)
-            QSKIP("no PostgreSQL or MariaDB test server");
+        compileAll();
+    }
+
+    void mariadbOutput()
+    {
+        if (!testsupport::mariadbAvailable()) {
+            if (!QTest::currentTestFailed())
+                QSKIP("no MariaDB test server");
+            return;
+        }
+        addDatabase({QStringLiteral("MyShop"),
+                     testsupport::mariadbFixture(QStringLiteral("shop_mariadb.sql")),
+                     {"employees", "Customers", "orders", "products", "order_lines", "notes"}},
+                    /*storedProcedures=*/false);
+        addDatabase({QStringLiteral("MyTypes"),
+                     testsupport::mariadbFixture(QStringLiteral("compile/types_mariadb.sql")),
+                     {"every_type", "Option"}},
+                    /*storedProcedures=*/false);
+        addDatabase({QStringLiteral("MyRental"),
+                     testsupport::mariadbFixture(QStringLiteral("compile/rental_mariadb.sql")),
+                     {"country", "city", "address", "film", "film_text", "staff", "salaries", "employees",
+                      "dept_emp", "titles"}},
+                    /*storedProcedures=*/false);
+        addDatabase({QStringLiteral("MyClashes"),
+                     testsupport::mariadbFixture(QStringLiteral("compile/clashes_mariadb.sql")),
+                     clashTables() + QStringList{"ab", "AB"}},
+                    /*storedProcedures=*/true);
+        addDatabase({QStringLiteral("MyShapes"),
+                     testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")), shapeTables()},
+                    /*storedProcedures=*/true);
+        if (QTest::currentTestFailed())
+            return;
         compileAll();
     }
 
@@ -301,8 +310,8 @@ private:
     // The tables of the shapes fixtures, the one whose columns cannot be read included.
     static QStringList shapeTables()
     {
-        return {"Store",    "Staff",         "Shipper", "Phone",     "Orders",
-                "Products", "Order Details", "Select",  "audit_log", "audit_note"};
+        return {"Store",         "Staff",  "Shipper",   "Phone",      "Orders",  "Products",
+                "Order Details", "Select", "audit_log", "audit_note", "Employee"};
     }
 
     // The tables of the clashes fixtures: names that clash once they are identifiers.

@@ -2,13 +2,15 @@
 // (joins on) compiled as written for net10.0 beside a test-only stand-in for the OleDb
 // classes they use (run_stage/OleDbStandIn.cs, every call handed to System.Data.Odbc), then
 // called table by table by a driver (run_stage/RunDriver.cs) that holds every result against
-// the database read directly, under more than one culture. One test function per group of
+// the database read directly through its own library (Microsoft.Data.Sqlite, Npgsql,
+// MySqlConnector), under more than one culture. One test function per group of
 // databases: one build, then one driver process per database.
 //
 // Without the .NET SDK the functions skip and say why; with QUILLMERE_COMPILE_REQUIRED=1
 // (set by CI) they fail instead.
 
 #include "fake_run_window.h"
+#include "fixture_scripts.h"
 #include "generation_ui/generator_steps.h"
 #include "support/fixture_db.h"
 #include "vb_build.h"
@@ -24,12 +26,19 @@
 namespace
 {
 
+using stagefixtures::forSqliteDriver;
+using stagefixtures::joined;
+
 constexpr int kBuildTimeoutMs = 240'000;
 constexpr int kDriverTimeoutMs = 120'000;
 const QStringList kCultures = {QStringLiteral("en-US"), QStringLiteral("de-DE")};
-// Versions that restore from NuGet for net10.0.
+// Versions that restore from NuGet for net10.0. The driver reads the database through the
+// database's own library, never through the ODBC driver the generated code uses.
 constexpr const char* kOdbcPackage = "10.0.15";
 constexpr const char* kConfigurationPackage = "10.0.15";
+constexpr const char* kSqlitePackage = "10.0.15";
+constexpr const char* kNpgsqlPackage = "10.0.3";
+constexpr const char* kMySqlConnectorPackage = "2.6.2";
 
 struct Database {
     QString name;       // the assembly and the key prefix of its connection string
@@ -37,51 +46,21 @@ struct Database {
     QStringList tables; // the chosen tables
 };
 
-// The fixture scripts, one after the other, as one script in `dir`, changed by `adapt`.
-QString joined(const QString& dir, const QStringList& scripts, QString (*adapt)(QString) = nullptr)
+// Through the MariaDB ODBC driver, the .NET ODBC classes read a text holding Ø (U+00D8) one
+// character short ('Zoë Ødegaard' comes back 'Zoë Ødegaar'), whichever way it is selected:
+// a fault of that driver path, which the database's own library does not share. The run
+// stage's MariaDB copy of the shapes spells it O.
+QString forMariadbDriver(QString script)
 {
-    QString text;
-    for (const QString& part : scripts) {
-        QFile file(testsupport::fixturePath(part));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        text += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
-    }
-    if (adapt)
-        text = adapt(text);
-    const QString name = QFileInfo(scripts.first()).completeBaseName() + QStringLiteral("_run.sql");
-    return testsupport::writeFixtureScript(dir, name, text.toUtf8().constData());
-}
-
-// Through the SQLite ODBC driver, the .NET ODBC classes refuse the type code of a BIGINT
-// column (and with it every column of its rows), read an INTEGER beyond 32 bits cut to 32,
-// get a binary value as the text of its literal, and a column name beyond ASCII with NULs
-// after it (its length counted in bytes). The run stage's SQLite databases hold their big
-// integers as text, no binary value (the driver writes none there either), and '_' for each
-// character beyond ASCII in a quoted name.
-QString forSqliteDriver(QString script)
-{
-    static const QRegularExpression bigint(QStringLiteral("\\bBIGINT\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression binary(QStringLiteral("\\bX'[0-9A-Fa-f]*'"));
-    static const QRegularExpression quotedName(QStringLiteral("\"[^\"\\n]*\""));
-    script.replace(bigint, QStringLiteral("VARCHAR(20)")).replace(binary, QStringLiteral("NULL"));
-    for (auto it = quotedName.globalMatch(script); it.hasNext();) {
-        const QRegularExpressionMatch name = it.next();
-        for (qsizetype at = name.capturedStart(); at < name.capturedEnd(); ++at) {
-            if (script.at(at).unicode() > 0x7f)
-                script[at] = QLatin1Char('_');
-        }
-    }
-    return script;
+    return script.replace(QChar(0x00D8), QLatin1Char('O'));
 }
 
 // The tables of the shapes fixtures (shapes_*.sql), the one whose columns cannot be read
 // among them.
 QStringList shapeTables()
 {
-    return {"Store",    "Staff",         "Shipper", "Phone",     "Orders",
-            "Products", "Order Details", "Select",  "audit_log", "audit_note"};
+    return {"Store",         "Staff",  "Shipper",   "Phone",      "Orders",  "Products",
+            "Order Details", "Select", "audit_log", "audit_note", "Employee"};
 }
 
 bool writeText(const QString& path, const QString& text)
@@ -163,33 +142,42 @@ private slots:
         buildAndRun();
     }
 
-    void serverRun()
+    // One kind of server per function, each within the per-test time limit.
+    void pgRun()
     {
-        bool any = false;
-        if (testsupport::pgAvailable()) {
-            addDatabase(
-                {QStringLiteral("PgShop"),
-                 testsupport::pgFixture(joined(dir->path(), {QStringLiteral("compile/shop_pg.sql"),
-                                                             QStringLiteral("run/values_pg.sql")})),
-                 {"employees", "customers", "orders", "products", "order_lines", "notes", "attachments"}});
-            addDatabase({QStringLiteral("PgShapes"), testsupport::pgFixture(QStringLiteral("shapes_pg.sql")),
-                         shapeTables()});
-            any = true;
-        }
-        if (testsupport::mariadbAvailable()) {
-            addDatabase(
-                {QStringLiteral("MyShop"),
-                 testsupport::mariadbFixture(joined(dir->path(), {QStringLiteral("shop_mariadb.sql"),
-                                                                  QStringLiteral("run/values_mariadb.sql")})),
-                 {"employees", "Customers", "orders", "products", "order_lines", "notes", "attachments"}});
-            addDatabase({QStringLiteral("MyShapes"),
-                         testsupport::mariadbFixture(QStringLiteral("shapes_mariadb.sql")), shapeTables()});
-            any = true;
-        }
-        if (QTest::currentTestFailed())
+        if (!testsupport::pgAvailable()) {
+            // Where the server was required, it has failed the test already.
+            if (!QTest::currentTestFailed())
+                QSKIP("no PostgreSQL test server");
             return;
-        if (!any)
-            QSKIP("no PostgreSQL or MariaDB test server");
+        }
+        addDatabase(
+            {QStringLiteral("PgShop"),
+             testsupport::pgFixture(joined(
+                 dir->path(), {QStringLiteral("compile/shop_pg.sql"), QStringLiteral("run/values_pg.sql")})),
+             {"employees", "customers", "orders", "products", "order_lines", "notes", "attachments"}});
+        addDatabase({QStringLiteral("PgShapes"), testsupport::pgFixture(QStringLiteral("shapes_pg.sql")),
+                     shapeTables()});
+        buildAndRun();
+    }
+
+    void mariadbRun()
+    {
+        if (!testsupport::mariadbAvailable()) {
+            // Where the server was required, it has failed the test already.
+            if (!QTest::currentTestFailed())
+                QSKIP("no MariaDB test server");
+            return;
+        }
+        addDatabase(
+            {QStringLiteral("MyShop"),
+             testsupport::mariadbFixture(joined(dir->path(), {QStringLiteral("shop_mariadb.sql"),
+                                                              QStringLiteral("run/values_mariadb.sql")})),
+             {"employees", "Customers", "orders", "products", "order_lines", "notes", "attachments"}});
+        addDatabase({QStringLiteral("MyShapes"),
+                     testsupport::mariadbFixture(
+                         joined(dir->path(), {QStringLiteral("shapes_mariadb.sql")}, forMariadbDriver)),
+                     shapeTables()});
         buildAndRun();
     }
 
@@ -284,7 +272,9 @@ private:
                 QStringLiteral("    <None Include=\"App.config\" />\n") + references +
                 projectReference(standIn) + packageReference("System.Data.Odbc", kOdbcPackage) +
                 packageReference("System.Configuration.ConfigurationManager", kConfigurationPackage) +
-                kProjectTail));
+                packageReference("Microsoft.Data.Sqlite", kSqlitePackage) +
+                packageReference("Npgsql", kNpgsqlPackage) +
+                packageReference("MySqlConnector", kMySqlConnectorPackage) + kProjectTail));
         const QString solution = dir->filePath(QStringLiteral("run.sln"));
         QString error;
         QVERIFY2(

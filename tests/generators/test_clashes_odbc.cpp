@@ -101,7 +101,7 @@ private slots:
         row("join of the class told apart", "Classes.vb", "Public Class Order_Details_2_Orders\n");
         row("VB6 module told apart", "vb6_c_Order Details.cls", "Attribute VB_Name = \"c_Order_Details_2\"");
         row("page class told apart", "edit_Order Details.aspx.vb", "Public Class Edit_Order_Details_2\n");
-        row("page told apart", "edit_Order Details.aspx", "Inherits=\"Web.edit_Order_Details_2\"");
+        row("page told apart", "edit_Order Details.aspx", "Inherits=\"Web.Edit_Order_Details_2\"");
         row("page data class told apart", "edit_Order Details.aspx.vb",
             "Dim z_Order_Details_2 As New Order_Details_2()");
         // A join class named like a table's class.

@@ -192,6 +192,30 @@ private slots:
         }
     }
 
+    // A Variant text input holding Null finds the rows whose value is NULL in the equality
+    // criteria (list, find, count, delete); a String input never holds Null.
+    void nullVariantCriterion()
+    {
+        QTemporaryDir dir;
+        testsupport::ScriptedCatalogue catalogue;
+        catalogue.setTableColumns("Notes",
+                                  {{"Ref", platform::ado::adVariant}, {"Body", platform::ado::adVarWChar}});
+        testsupport::RecordingHost host;
+        RunContext ctx(classInputs(dir.filePath("out/"), {"Notes"}), catalogue, host);
+        classmodule::runClassModules(ctx, standardTypeTables());
+        const QString text = fileText(dir.filePath("out/shop_Notes.cls"));
+        QVERIFY2(text.contains(
+                     "    If b_Ref = 1 then my_str = my_str & sep & \"Ref\" & IIf(IsNull(zi_Ref), \" IS "
+                     "NULL\", \" = '\" & Replace(\"\" & zi_Ref, \"'\", \"''\") & \"'\"): sep=\" and \"\r\n"),
+                 qPrintable(text));
+        QVERIFY(text.contains(
+            "    If b_Ref = 1 then my_str = my_str & sep & \"Ref >= '\" & Replace(\"\" & zi_Ref, "
+            "\"'\", \"''\") & \"'\": sep=\" and \"\r\n"));
+        QVERIFY(text.contains(
+            "    If b_Body = 1 then my_str = my_str & sep & \"Body = '\" & Replace(zi_Body, \"'\", "
+            "\"''\") & \"'\": sep=\" and \"\r\n"));
+    }
+
     // The methods as a VB6 program runs them over an ADO recordset. A miss, an empty
     // result or a step past the last row leaves the recordset at an end, where reading
     // the current row stops the program; update selects its row by the primary key

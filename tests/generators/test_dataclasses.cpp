@@ -136,10 +136,11 @@ private slots:
         QTest::newRow("no entry") << QStringList{"P<C"} << "X" << QStringList{} << QStringList{} << false;
         QTest::newRow("letter case counts")
             << QStringList{"P<C"} << "c" << QStringList{} << QStringList{} << false;
-        QTest::newRow("self-reference left out, other relations kept")
-            << QStringList{"E<E", "E<E", "D<E", "E<X"} << "E" << QStringList{"D"} << QStringList{"X"} << true;
-        QTest::newRow("only a self-reference: no relation at all")
-            << QStringList{"E<E", "E<E"} << "E" << QStringList{} << QStringList{} << false;
+        QTest::newRow("self-reference: its own parent and child, beside the others")
+            << QStringList{"E<E", "E<E", "D<E", "E<X"} << "E" << QStringList{"E", "D"}
+            << QStringList{"E", "X"} << true;
+        QTest::newRow("only a self-reference")
+            << QStringList{"E<E", "E<E"} << "E" << QStringList{"E"} << QStringList{"E"} << true;
     }
     void relations()
     {

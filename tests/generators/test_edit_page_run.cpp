@@ -287,11 +287,36 @@ private slots:
         QCOMPARE(code.count("Protected WithEvents Ddl_f_"), 1);
         for (const QString parent : {"P", "Q", "R"})
             QVERIFY(code.contains(QStringLiteral("\r\n    Dim z_%1 As New %1()\r\n").arg(parent)));
-        QCOMPARE(code.count(".OrderClause = "), 3); // the key column, the lookup and the grid's selection
+        QCOMPARE(code.count(".OrderClause = "), 4); // the key column, the lookup, the grid and its selection
         QVERIFY(code.contains("    z_P.OrderClause = \"PId\"\r\n    Ddl_f_Ref.DataSource = ListP(z_P)\r\n"));
         QCOMPARE(code.count("Private Sub Ddl_f_Ref_SelectedIndexChanged"), 1);
         QCOMPARE(code.count("Private Sub TxtRef_PreRender"), 1);
         QCOMPARE(code.count("_PreRender("), 1);
+    }
+
+    // Names Visual Basic cannot hold become identifiers wherever the code-behind names a
+    // control, a handler or a bound property: the key's handler, the key's and the lookup's
+    // bound fields (the parent's property); the SQL keeps the names as they are.
+    void identifiersOfOddNames()
+    {
+        QTemporaryDir dir;
+        testsupport::ScriptedCatalogue catalogue;
+        catalogue.setTableColumns("T", fields({"Item No", "Cat Ref"}));
+        catalogue.setPrimaryKey("T", {"Item No"});
+        catalogue.setForeignKeys({fkRow("T.Cat Ref>P.Cat Id")});
+        testsupport::RecordingHost host;
+        RunContext ctx(RunInputs{}, catalogue, host);
+        web::runEditPage(ctx, pageFor("T", dir.path() + '/'), [](const QString&) {});
+
+        const QString code = readText(dir.filePath("edit_T.aspx.vb"));
+        QVERIFY(code.contains("Private Sub DdlItem_No_SelectedIndexChanged(ByVal sender As System.Object, "
+                              "ByVal e As System.EventArgs) Handles DdlItem_No.SelectedIndexChanged\r\n"));
+        QVERIFY(code.contains("    DdlItem_No.DataTextField = \"Item_No\"\r\n"
+                              "    DdlItem_No.DataValueField = \"Item_No\"\r\n"));
+        QVERIFY(code.contains("    Ddl_f_Cat_Ref.DataTextField = \"Cat_Id\"\r\n"
+                              "    Ddl_f_Cat_Ref.DataValueField = \"Cat_Id\"\r\n"));
+        QVERIFY(!code.contains("Field = \"Item No\""));
+        QVERIFY(!code.contains("Field = \"Cat Id\""));
     }
 
     // A file that cannot be opened receives nothing; its lines still reach the preview

@@ -10,6 +10,9 @@ using namespace generators;
 using namespace dataclassestest;
 using namespace platform::ado;
 
+Q_DECLARE_METATYPE(QList<generators::ForeignKeyRow>)
+Q_DECLARE_METATYPE(QList<platform::ado::Field>)
+
 namespace
 {
 
@@ -42,8 +45,8 @@ class JoinsTest : public QObject
     Q_OBJECT
 private slots:
     // The shop schema with every module and the join option: a key between two chosen
-    // tables (doubled join terms), a composite key, a self-reference (left out of the
-    // joins) and a parent that is not chosen.
+    // tables (doubled join terms), a composite key, a self-reference (its own parent and
+    // child, joined to itself through aliases) and a parent that is not chosen.
     void shopMatchesGoldens()
     {
         QTemporaryDir dir;
@@ -61,11 +64,92 @@ private slots:
         QUILLMERE_COMPARE_GOLDEN("dataclasses/shop_joins_manager.vb", run.appended(run.in.gnn[1]));
         QCOMPARE(run.host.shownPreviews,
                  (QList<int>{kPreviewDataClasses, kPreviewDataAccess, kPreviewDataManager}));
-        QVERIFY(!run.classes().contains("EMPLOYEES_EMPLOYEES"));
-        QVERIFY(!run.access().contains("EMPLOYEES_EMPLOYEES"));
-        QVERIFY(!run.manager().contains("EMPLOYEES_EMPLOYEES"));
+        // The self-reference: a parent property and a child list of their own names, and a
+        // join whose two copies of the table have aliases, its parent's members told apart.
+        QCOMPARE(linesContaining(run.classes(), "Public ReadOnly Property EMPLOYEES").size(), 2);
+        QVERIFY(run.classes().contains("Public ReadOnly Property EMPLOYEES_BOSS_ID() As ArrayList"));
+        QVERIFY(run.classes().contains("Public Property EMPLOYEES_ID_BOSS_ID() As"));
+        QVERIFY(run.access().contains("\" from EMPLOYEES A,EMPLOYEES B\""));
+        QCOMPARE(linesContaining(run.access(), "A.BOSS_ID=B.ID").size(), 2);
+        QVERIFY(run.manager().contains("Public Module EMPLOYEES_EMPLOYEESManager"));
         // The key between two chosen tables stands twice in the work list: two join terms.
         QCOMPARE(linesContaining(run.access(), "ORDERS.CUSTOMER_ID=CUSTOMERS.ID").size(), 2);
+    }
+
+    // A table that references itself: a parent property and a child list named by the member
+    // rule, a join whose two copies of the table are aliased A (the child) and B (the
+    // parent), and join members of the parent told apart by the key's child columns.
+    void selfReference_data()
+    {
+        QTest::addColumn<QList<Field>>("columns");
+        QTest::addColumn<QList<ForeignKeyRow>>("keys");
+        QTest::addColumn<QList<QByteArray>>("written"); // lines, each in one of the three files
+        QTest::newRow("one column")
+            << QList<Field>{{"id", adInteger}, {"boss", adInteger}, {"name", adVarWChar}}
+            << QList<ForeignKeyRow>{fk("E", "id", "E", "boss")}
+            << QList<QByteArray>{"    Private z_E As E",
+                                 "    Private z_E_boss As ArrayList",
+                                 "                z_E.id = z_boss",
+                                 "                y_E.boss = z_id",
+                                 "        z_sql = z_sql & \" from E A,E B\"",
+                                 "        z_sql = z_sql & z_sep & \"A.boss=B.id\": z_sep = \" and \"",
+                                 "        z_sql = z_sql & \", B.name AS B_name\"",
+                                 "    Public Property E_name_boss() As String",
+                                 "If Not IsDBNull(rdr(\"B_name\")) Then y_E_E.E_name_boss=rdr(\"B_name\")"};
+        QTest::newRow("two columns")
+            << QList<Field>{{"k1", adInteger}, {"k2", adInteger}, {"p1", adInteger}, {"p2", adInteger}}
+            << QList<ForeignKeyRow>{fk("E", "k1", "E", "p1", 1), fk("E", "k2", "E", "p2", 2)}
+            << QList<QByteArray>{"    Private z_E_p1_p2 As ArrayList", "\"A.p1=B.k1\"", "\"A.p2=B.k2\"",
+                                 "    Public Property E_k1_p1_p2() As Integer",
+                                 "If z_E_E.IsDirty.E_k2_p1_p2 then z_sql = z_sql & z_sep & \"B.k2='\""};
+        ForeignKeyRow mentor = fk("E", "id", "E", "mentor");
+        mentor.name = "by_mentor";
+        ForeignKeyRow boss = fk("E", "id", "E", "boss");
+        boss.name = "by_boss";
+        QTest::newRow("two keys to itself")
+            << QList<Field>{{"id", adInteger}, {"boss", adInteger}, {"mentor", adInteger}}
+            << QList<ForeignKeyRow>{mentor, boss}
+            << QList<QByteArray>{"    Private z_E As E",
+                                 "    Private z_E_mentor As E",
+                                 "    Private z_E_boss As ArrayList",
+                                 "    Private z_E_mentor_2 As ArrayList",
+                                 "Public Class E_E",
+                                 "Public Class E_E_mentor",
+                                 "\"A.mentor=B.id\"",
+                                 "    Public Property E_mentor_mentor() As Integer"};
+    }
+    void selfReference()
+    {
+        QFETCH(QList<Field>, columns);
+        QFETCH(QList<ForeignKeyRow>, keys);
+        QFETCH(QList<QByteArray>, written);
+        QTemporaryDir dir;
+        testsupport::ScriptedCatalogue catalogue;
+        catalogue.setTableColumns("E", columns);
+        catalogue.setForeignKeys(keys);
+        ContGenRun run;
+        run.in = shopInputs(dir.path(), {"E"});
+        run.in.gn = {true, true, true};
+        run.in.gcfk = true;
+        run.catalogue = &catalogue;
+        run.run();
+
+        const QByteArray all = run.classes() + run.access() + run.manager();
+        for (const QByteArray& line : written)
+            QVERIFY2(all.contains(line), line.constData());
+        // Every member of each join class once.
+        const QByteArray text = run.classes();
+        for (qsizetype at = text.indexOf("Public Class E_E"); at >= 0;) {
+            const qsizetype end = text.indexOf("End Class", at);
+            const QList<QByteArray> properties =
+                linesContaining(text.mid(at, end - at), "    Public Property E_");
+            QCOMPARE(QSet<QByteArray>(properties.cbegin(), properties.cend()).size(), properties.size());
+            at = text.indexOf("Public Class E_E", end);
+        }
+        QVERIFY(!run.access().contains(" from E,E"));
+        // A second parent key is told as any such name is; a table's own child list never is.
+        for (const QString& problem : std::as_const(run.problems))
+            QVERIFY2(problem.startsWith("E: the parent E by "), qPrintable(problem));
     }
 
     // The example of a child T (c1, c2) whose c2 references p1 of P.

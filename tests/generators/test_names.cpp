@@ -146,6 +146,58 @@ private slots:
                               QString::fromUtf8("Größe")}));
     }
 
+    // Names that give one identifier only where a name must start with a letter (VB6, PL/SQL:
+    // 1st is n1st there) are told apart by the member rule in every language, so that the
+    // class modules and packages hold them apart as VB.NET does.
+    void letterRuleMembers_data()
+    {
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("members");
+        QTest::addColumn<QStringList>("letterFirst"); // as a VB6 module or a package writes them
+        QTest::newRow("digit first, then its letter form")
+            << QStringList{"1st", "n1st"} << QStringList{"_1st", "n1st_2"} << QStringList{"n1st", "n1st_2"};
+        QTest::newRow("letter form first")
+            << QStringList{"n1st", "1st"} << QStringList{"n1st", "_1st_2"} << QStringList{"n1st", "n_1st_2"};
+        QTest::newRow("case only") << QStringList{"N1ST", "1st"} << QStringList{"N1ST", "_1st_2"}
+                                   << QStringList{"N1ST", "n_1st_2"};
+        QTest::newRow("hyphen beside underscore") << QStringList{"Order-Details", "Order_Details"}
+                                                  << QStringList{"Order_Details", "Order_Details_2"}
+                                                  << QStringList{"Order_Details", "Order_Details_2"};
+        QTest::newRow("leading underscore beside n")
+            << QStringList{"_x", "n_x"} << QStringList{"_x", "n_x_2"} << QStringList{"n_x", "n_x_2"};
+        QTest::newRow("no clash") << QStringList{"1st", "2nd"} << QStringList{"_1st", "_2nd"}
+                                  << QStringList{"n1st", "n2nd"};
+    }
+    void letterRuleMembers()
+    {
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, members);
+        QFETCH(QStringList, letterFirst);
+        QList<platform::ado::Field> fields;
+        for (const QString& name : columns)
+            fields.append({name});
+        QCOMPARE(generators::columnMembers(fields, {}), members);
+        // A VB6 module's members, as its lines write them.
+        const LineTable line{u"letter rule", {u"column"}, {u"column"}, u"\n[column]zi_<column>\n"};
+        QStringList errors;
+        QStringList written = expandLineTable(line, {}, {{"column", columnNameRows(columns, {})}}, errors,
+                                              NameForms{IdentifierRule::vb6});
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QStringList expected;
+        for (const QString& member : letterFirst)
+            expected << "zi_" + member;
+        QCOMPARE(written, expected);
+        // Tables of these names: each class module and package of its own.
+        const TableIdentifiers tables(columns);
+        QStringList packages;
+        for (const QString& table : columns) {
+            const LineTable package{u"package", {u"table"}, {}, u"\n<table:ora>_PKG\n"};
+            packages += expandLineTable(package, {{"table", table}}, {}, errors,
+                                        NameForms{IdentifierRule::oracle, nullptr, &tables});
+        }
+        QCOMPARE(QSet<QString>(packages.cbegin(), packages.cend()).size(), columns.size());
+    }
+
     // With stored procedures every class holds rowid too: a column of that name is told apart.
     void rowidColumn()
     {

@@ -34,7 +34,8 @@ class SqlLiteralTest : public QObject
     Q_OBJECT
 private slots:
     // The literal a statement writes to set a column (an insert's value; an update's set term
-    // is `"C=" & literal`), and the tail of a filter `"C=` + tail.
+    // is `"C=" & literal`), and the tail of a filter `"C=` + tail where the value is not
+    // Nothing.
     void literals_data()
     {
         QTest::addColumn<int>("type");
@@ -134,10 +135,53 @@ private slots:
         QCOMPARE(QStringLiteral("\"C=") + set, literal.startsWith(u'"')
                                                    ? QStringLiteral("\"C=") + literal.mid(1)
                                                    : QStringLiteral("\"C=\" & ") + literal);
-        // Binary columns do not filter; every other filter writes the value as a set term
-        // does, text apart, whose Nothing has always compared as ''.
-        if (!isBinaryType(type))
-            QCOMPARE(sqlMatchTail(type, kObject, syntax), match);
+        // A filter writes the value as a set term does; where the literal takes NULL for
+        // Nothing (text, binary), a criterion holding Nothing finds the rows holding NULL.
+        const QString criterion = sqlCriterionTail(type, kObject, syntax);
+        const QString nullableHead = QStringLiteral("IIf(z_T.C Is Nothing, \"NULL\", ");
+        if (literal.startsWith(nullableHead)) {
+            const QString value = literal.sliced(nullableHead.size()).chopped(1);
+            QCOMPARE(criterion,
+                     QStringLiteral("\" & IIf(z_T.C Is Nothing, \" IS NULL\", \"=%1)").arg(value.mid(1)));
+        } else {
+            QCOMPARE(criterion, QLatin1Char('=') + match);
+        }
+    }
+
+    // The types no filter can compare: a long binary where the database has no equality for
+    // it; each other binary compares with its literal.
+    void equality_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("dbms");
+        QTest::addColumn<bool>("lacks");
+        QTest::newRow("SQL Server image") << int(adLongVarBinary) << "Microsoft SQL Server" << true;
+        QTest::newRow("SQL Server varbinary") << int(adVarBinary) << "Microsoft SQL Server" << false;
+        QTest::newRow("SQL Server text") << int(adLongVarChar) << "Microsoft SQL Server" << false;
+        QTest::newRow("Oracle BLOB") << int(adLongVarBinary) << "Oracle" << true;
+        QTest::newRow("Oracle RAW") << int(adVarBinary) << "Oracle" << false;
+        QTest::newRow("Access OLE Object") << int(adLongVarBinary) << "ACCESS" << true;
+        QTest::newRow("Access file OLE Object") << int(adLongVarBinary) << "MDBTOOLS" << true;
+        QTest::newRow("Access Binary") << int(adBinary) << "ACCESS" << false;
+        QTest::newRow("PostgreSQL bytea") << int(adLongVarBinary) << "PostgreSQL" << false;
+        QTest::newRow("MariaDB blob") << int(adLongVarBinary) << "MariaDB" << false;
+        QTest::newRow("SQLite blob") << int(adLongVarBinary) << "SQLite" << false;
+    }
+    void equality()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, dbms);
+        QFETCH(bool, lacks);
+        QCOMPARE(lacksEquality(type, dbms), lacks);
+    }
+
+    // The error names the table and the column, inside a VB string.
+    void refusal()
+    {
+        QCOMPARE(
+            criterionRefusal(QStringLiteral("Staff"), QStringLiteral("Pic \"1\"")),
+            QStringLiteral("Staff.Pic \"\"1\"\" cannot be a criterion: the database has no equality for its "
+                           "type"));
     }
 
     void syntaxes_data()

@@ -24,14 +24,14 @@ End Sub
 )"};
 
 // my_where (equality) and my_where_sup (greater or equal): one term per flagged column,
-// joined at run time through sep.
+// joined at run time through sep; <term> is the column's <operator> and value.
 const LineTable kWhere{
-    u"class module where", {u"function", u"column", u"operator", u"sqlquote", u"value"}, {u"column"}, uR"(
+    u"class module where", {u"function", u"column", u"operator", u"term"}, {u"column"}, uR"(
 Private Function <function>() As String
     dim my_str as string
     sep=" where "
     my_str=""
-[column]    If b_<column> = 1 then my_str = my_str & sep & "<column:sql><operator><sqlquote>" & <value> & "<sqlquote>": sep=" and "
+[column]    If b_<column> = 1 then my_str = my_str & sep & "<column:sql><term>: sep=" and "
     <function> = my_str
 End Function
 )"};

@@ -303,4 +303,9 @@ LiteralSyntax AdoCatalogue::literalSyntax()
     return connection_.readsAccessFile() ? LiteralSyntax::access : literalSyntaxOf(connection_.dbmsName());
 }
 
+QString AdoCatalogue::dbmsName()
+{
+    return connection_.readsAccessFile() ? QStringLiteral("ACCESS") : connection_.dbmsName();
+}
+
 } // namespace generators

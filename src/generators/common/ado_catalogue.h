@@ -35,6 +35,7 @@ public:
     platform::ado::Status reconnect() override;
     std::optional<QString> connectionFault() const override;
     LiteralSyntax literalSyntax() override;
+    QString dbmsName() override;
 
 private:
     platform::ado::CatalogueCache* rowsetCache() const;

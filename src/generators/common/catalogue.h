@@ -117,6 +117,9 @@ public:
     virtual std::optional<QString> connectionFault() const { return std::nullopt; }
     // How the database reads the literals of values in the SQL the generated code builds.
     virtual LiteralSyntax literalSyntax() { return LiteralSyntax::standard; }
+    // The database's name as its driver reports it (ACCESS for an Access file); empty when
+    // unknown.
+    virtual QString dbmsName() { return {}; }
 };
 
 } // namespace generators

@@ -18,7 +18,7 @@ QString folded(const QString& identifier)
 void MemberNames::reserve(const QStringList& identifiers)
 {
     for (const QString& identifier : identifiers)
-        taken_.insert(folded(identifier));
+        take(identifier, identifier);
 }
 
 bool MemberNames::holds(const QString& identifier) const
@@ -26,17 +26,32 @@ bool MemberNames::holds(const QString& identifier) const
     return taken_.contains(folded(identifier));
 }
 
+bool MemberNames::isFree(const QString& name) const
+{
+    return !holds(vbIdentifier(name)) && !letterFirst_.contains(folded(letterFirstIdentifier(name)));
+}
+
+void MemberNames::take(const QString& name, const QString& member)
+{
+    taken_.insert(folded(member));
+    letterFirst_.insert(folded(letterFirstIdentifier(name)));
+    if (member != vbIdentifier(name))
+        letterFirst_.insert(folded(letterFirstIdentifier(member)));
+}
+
 QString MemberNames::add(const QString& name, const QStringList& keyColumns)
 {
     QString member = vbIdentifier(name);
-    if (holds(member)) {
+    if (!isFree(name)) {
         for (const QString& column : keyColumns)
             member += QLatin1Char('_') + vbIdentifier(column);
+        // The name itself is taken, whatever its identifier reads as on its own.
+        const QString taken = vbIdentifier(name);
         const QString base = member;
-        for (int n = 2; holds(member); ++n)
+        for (int n = 2; member == taken || !isFree(member); ++n)
             member = base + QLatin1Char('_') + QString::number(n);
     }
-    taken_.insert(folded(member));
+    take(name, member);
     return member;
 }
 
@@ -55,10 +70,14 @@ QStringList columnMembers(const QList<platform::ado::Field>& columns, const QStr
     names.reserve(fixed);
     QStringList members;
     for (const platform::ado::Field& column : columns) {
-        const QString identifier = vbIdentifier(column.name);
-        QString member = identifier;
+        if (names.isFree(column.name)) {
+            members.append(names.add(column.name));
+            continue;
+        }
         // A column told apart by the number of its identifier's appearance: Order_Date_2.
-        for (int n = 2; names.holds(member); ++n)
+        const QString identifier = vbIdentifier(column.name);
+        QString member;
+        for (int n = 2; member.isEmpty() || !names.isFree(member); ++n)
             member = identifier + QLatin1Char('_') + QString::number(n);
         members.append(names.add(member));
     }

@@ -3,7 +3,9 @@
 // Basic tells names apart without regard to case, so two members whose identifiers differ in
 // case only, or that map to one identifier (a blank and an underscore), would clash. The
 // first member keeps its identifier; a later one that would clash takes it followed by '_'
-// and the key column or columns that tell it apart.
+// and the key column or columns that tell it apart. The same classes are written in VB6 and
+// PL/SQL, whose names start with a letter (see letterFirstIdentifier): two names that map
+// to one identifier there (1st and n1st) clash too.
 
 #include "platform/ado/ado.h"
 
@@ -26,9 +28,15 @@ public:
     QString add(const QString& name, const QStringList& keyColumns = {});
     // Whether a member of this name (any case) is held.
     bool holds(const QString& identifier) const;
+    // Whether `name` (a database name, or an identifier made of one) would take a member
+    // of its own: neither its identifier nor its letter-first identifier is held.
+    bool isFree(const QString& name) const;
 
 private:
-    QSet<QString> taken_; // folded case
+    void take(const QString& name, const QString& member);
+
+    QSet<QString> taken_;       // folded case
+    QSet<QString> letterFirst_; // the letter-first identifiers of the names held, folded
 };
 
 // The members every data class holds whatever its table: WhereClause, OrderClause, IsDirty,

@@ -152,9 +152,29 @@ QString sqlLiteral(int adoType, const QString& property, LiteralSyntax syntax)
     return literal;
 }
 
-QString sqlMatchTail(int adoType, const QString& property, LiteralSyntax syntax)
+QString sqlCriterionTail(int adoType, const QString& property, LiteralSyntax syntax)
 {
-    return afterEquals(valueLiteral(valueKind(adoType), property, syntax));
+    const ValueKind kind = valueKind(adoType);
+    const QString literal = valueLiteral(kind, property, syntax);
+    if (kind == ValueKind::text || kind == ValueKind::binary)
+        return QStringLiteral("\" & IIf(%1 Is Nothing, \" IS NULL\", \"=%2)").arg(property, literal.mid(1));
+    return QLatin1Char('=') + afterEquals(literal);
+}
+
+bool lacksEquality(int adoType, const QString& dbmsName)
+{
+    if (adoType != adLongVarBinary)
+        return false;
+    return dbmsName.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive) ||
+           dbmsName.startsWith(QLatin1String("Oracle"), Qt::CaseInsensitive) ||
+           literalSyntaxOf(dbmsName) == LiteralSyntax::access;
+}
+
+QString criterionRefusal(const QString& table, const QString& column)
+{
+    return QStringLiteral("%1.%2 cannot be a criterion: the database has no equality for its type")
+        .arg(table, column)
+        .replace(QLatin1Char('"'), QLatin1String("\"\""));
 }
 
 QString sqlSetTail(int adoType, const QString& property, LiteralSyntax syntax)

@@ -33,12 +33,21 @@ bool isBinaryType(int adoType);
 // type `adoType`, as a statement writes it to set the column.
 QString sqlLiteral(int adoType, const QString& property, LiteralSyntax syntax);
 
-// What follows `"<column>=` in a generated filter line: the rest of the string literal and
-// the expression after it. A text property's filter stays as it has always been written
-// (Nothing compares as '').
-QString sqlMatchTail(int adoType, const QString& property, LiteralSyntax syntax);
+// What follows `"<column>` in a generated filter line: the rest of the string literal and
+// the expression after it. A text or binary property holding Nothing finds the rows whose
+// value is NULL (" IS NULL"); any other value is compared with "=" and its literal.
+QString sqlCriterionTail(int adoType, const QString& property, LiteralSyntax syntax);
 
-// The same for a set term (`"<column>=` in an update), where Nothing is written as NULL.
+// Whether the database has no equality for a column of this type, so that no filter can
+// compare it: a long binary of SQL Server (image), Oracle (BLOB, LONG RAW) or Access (OLE
+// Object). `dbmsName` is the name the driver reports (ACCESS for an Access file).
+bool lacksEquality(int adoType, const QString& dbmsName);
+
+// The message of the error a generated member raises for a criterion on such a column, as
+// it stands between the quotes of a VB string.
+QString criterionRefusal(const QString& table, const QString& column);
+
+// What follows `"<column>=` in a set term of an update, where Nothing is written as NULL.
 QString sqlSetTail(int adoType, const QString& property, LiteralSyntax syntax);
 
 } // namespace generators

@@ -20,15 +20,19 @@ TableIdentifiers::TableIdentifiers(const QStringList& tables)
         return a < b;
     });
     MemberNames names;
-    QHash<QString, QString> firstOf; // folded identifier -> the table that holds it
+    // Folded identifier, and folded letter-first identifier -> the table that holds it.
+    QHash<QString, QString> firstOf, firstByLetter;
     for (const QString& table : ordered) {
         const QString identifier = names.add(table);
         identifiers_.insert(table, identifier);
         const QString wanted = vbIdentifier(table).toCaseFolded();
-        if (identifier == vbIdentifier(table))
+        const QString letterFirst = letterFirstIdentifier(table).toCaseFolded();
+        if (identifier == vbIdentifier(table)) {
             firstOf.insert(wanted, table);
-        else
-            apartFrom_.insert(table, firstOf.value(wanted));
+            firstByLetter.insert(letterFirst, table);
+        } else {
+            apartFrom_.insert(table, firstOf.value(wanted, firstByLetter.value(letterFirst)));
+        }
     }
 }
 

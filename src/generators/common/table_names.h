@@ -1,10 +1,10 @@
 #pragma once
 // The identifier each table's class, module and methods take in generated code. Two tables
 // whose names map to one identifier (Order Details and Order_Details, or ab and AB, which
-// VB does not tell apart) would give two classes of one name; the member rule of
-// member_names.h tells them apart. A table whose name is its identifier keeps it; the others
-// follow in the order of their names, and a later one that would clash takes its identifier
-// followed by '_' and a number. The order is fixed by the names alone, whatever order the
+// VB does not tell apart, or 1st and n1st, one name in VB6 and PL/SQL) would give two
+// classes of one name; the member rule of member_names.h tells them apart. A table whose name is its
+// identifier keeps it; the others follow in the order of their names, and a later one that would clash takes
+// its identifier followed by '_' and a number. The order is fixed by the names alone, whatever order the
 // database lists them in, so every run of one database names a table alike.
 
 #include <QHash>

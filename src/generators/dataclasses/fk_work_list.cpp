@@ -136,7 +136,10 @@ void reportRenamedMembers(RunContext& ctx, const QString& table, const KeyRelati
 {
     for (const QList<KeyRelation>* list : {&keys.parents, &keys.children}) {
         for (const KeyRelation& key : *list) {
-            if (key.member != vbIdentifier(key.other))
+            // A table that references itself always names its child list so (the table, '_'
+            // and the key's columns): a rule of every such table, not told at each run's end.
+            const bool ownChildList = list == &keys.children && key.other == table;
+            if (key.member != vbIdentifier(key.other) && !ownChildList)
                 ctx.problem(
                     QStringLiteral("%1: the %2 %3 by %4 is the member %5 of its data class")
                         .arg(table,
@@ -149,15 +152,11 @@ void reportRenamedMembers(RunContext& ctx, const QString& table, const KeyRelati
 Relations relationsOf(const FkWorkList& rows, const QString& table, bool withChildren)
 {
     Relations relations;
-    for (const int j : rows.entriesWithChild(table)) {
-        if (rows.pk_table.at(j) != table)
-            offer(relations.parents, rows.pk_table.at(j));
-    }
+    for (const int j : rows.entriesWithChild(table))
+        offer(relations.parents, rows.pk_table.at(j));
     if (withChildren) {
-        for (const int j : rows.entriesWithParent(table)) {
-            if (rows.pf_table.at(j) != table)
-                offer(relations.children, rows.pf_table.at(j));
-        }
+        for (const int j : rows.entriesWithParent(table))
+            offer(relations.children, rows.pf_table.at(j));
     }
     relations.linked = !relations.parents.isEmpty() || !relations.children.isEmpty();
     return relations;

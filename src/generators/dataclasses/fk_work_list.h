@@ -37,8 +37,8 @@ struct Relations {
     bool linked = false;  // at least one parent or child listed
 };
 
-// The parents (and, with `withChildren`, the children) of `table`. The table itself is
-// never listed: a self-reference would declare the same member twice.
+// The parents (and, with `withChildren`, the children) of `table`. A table that references
+// itself is its own parent and child; its two members are named apart (see keyRelations).
 Relations relationsOf(const FkWorkList& rows, const QString& table, bool withChildren);
 
 // The parents and children of `table` that have a data class in the run's module (chosen

@@ -46,9 +46,9 @@ const LineTable kJoinClassEnd{u"join class end", {u"join", u"child", u"parent"},
 End Class
 )"};
 
-void writeJoinProperties(ModuleFile& file, const QString& owner, const QList<platform::ado::Field>& columns)
+void writeJoinProperties(ModuleFile& file, const QString& owner, const RowSet& columns)
 {
-    for (Placeholders column : columnRows(columns)) {
+    for (Placeholders column : columns) {
         column.append({QStringLiteral("owner"), owner});
         writeLineTable(file, kJoinProperty, column);
     }
@@ -62,11 +62,13 @@ void writeJoinClasses(RunContext& ctx, ModuleFile& file)
         const Placeholders names{{QStringLiteral("join"), join.name},
                                  {QStringLiteral("child"), join.child},
                                  {QStringLiteral("parent"), join.parent}};
+        const RowSet childColumns = columnRows(join.childColumns);
+        const RowSet parentColumns = parentMembersApart(join, childColumns, columnRows(join.parentColumns));
         writeLineTable(file, kJoinClass, names,
-                       {{QStringLiteral("child column"), columnRows(join.childColumns)},
-                        {QStringLiteral("parent column"), columnRows(join.parentColumns)}});
-        writeJoinProperties(file, join.child, join.childColumns);
-        writeJoinProperties(file, join.parent, join.parentColumns);
+                       {{QStringLiteral("child column"), childColumns},
+                        {QStringLiteral("parent column"), parentColumns}});
+        writeJoinProperties(file, join.child, childColumns);
+        writeJoinProperties(file, join.parent, parentColumns);
         writeLineTable(file, kJoinClassEnd, names);
     });
 }

@@ -76,14 +76,21 @@ void writeJoinManagers(RunContext& ctx, ModuleFile& file)
         const Placeholders values{{QStringLiteral("join"), join.name},
                                   {QStringLiteral("child"), join.child},
                                   {QStringLiteral("parent"), join.parent}};
+        // Each half's rows, the parent's members named as the join class names them.
+        const auto halves = [&](const QList<platform::ado::Field>& childColumns,
+                                const QList<platform::ado::Field>& parentColumns) {
+            const RowSet child = readRows(childColumns, QStringLiteral("A_"));
+            return std::pair{child,
+                             parentMembersApart(join, child, readRows(parentColumns, QStringLiteral("B_")))};
+        };
+        const auto [childRows, parentRows] = halves(join.childColumns, join.parentColumns);
         writeReaderUse(
             file, kJoinGet, kJoinGetReturn, values,
-            {{QStringLiteral("child column"), readRows(join.childColumns, QStringLiteral("A_"))},
-             {QStringLiteral("parent column"), readRows(join.parentColumns, QStringLiteral("B_"))}});
-        writeReaderUse(
-            file, kJoinList, kJoinListReturn, values,
-            {{QStringLiteral("listed child column"), readRows(listedChildColumns, QStringLiteral("A_"))},
-             {QStringLiteral("listed parent column"), readRows(listedParentColumns, QStringLiteral("B_"))}});
+            {{QStringLiteral("child column"), childRows}, {QStringLiteral("parent column"), parentRows}});
+        const auto [listedChild, listedParent] = halves(listedChildColumns, listedParentColumns);
+        writeReaderUse(file, kJoinList, kJoinListReturn, values,
+                       {{QStringLiteral("listed child column"), listedChild},
+                        {QStringLiteral("listed parent column"), listedParent}});
     });
 }
 

@@ -1,6 +1,8 @@
 #include "generators/dataclasses/join_pass.h"
 
 #include "generators/common/column_discovery.h"
+#include "generators/common/member_names.h"
+#include "generators/common/vb_names.h"
 #include "generators/dataclasses/fk_work_list.h"
 
 namespace generators::dataclasses
@@ -28,6 +30,34 @@ void reportJoinApartFromTable(RunContext& ctx, const QString& child, const KeyRe
 
 } // namespace
 
+QString memberOf(const Placeholders& row)
+{
+    QString name;
+    for (const auto& [key, value] : row) {
+        if (key == u"column#")
+            return value;
+        if (key == u"column" && name.isNull())
+            name = value;
+    }
+    return vbIdentifier(name);
+}
+
+RowSet parentMembersApart(const JoinPair& join, const RowSet& childRows, RowSet parentRows)
+{
+    MemberNames names;
+    for (const Placeholders& row : childRows)
+        names.add(join.childIdentifier + QLatin1Char('_') + memberOf(row));
+    for (Placeholders& row : parentRows) {
+        const QString wanted = join.parentIdentifier + QLatin1Char('_') + memberOf(row);
+        const QString member = names.add(wanted, join.fkColumns);
+        if (member == wanted)
+            continue;
+        row.removeIf([](const auto& entry) { return entry.first == u"column#"; });
+        row.append({QStringLiteral("column#"), member.mid(join.parentIdentifier.size() + 1)});
+    }
+    return parentRows;
+}
+
 void forEachJoin(RunContext& ctx, ModuleFile& file, bool withRowLimit,
                  const std::function<void(const JoinPair& join)>& writeJoin)
 {
@@ -40,7 +70,15 @@ void forEachJoin(RunContext& ctx, ModuleFile& file, bool withRowLimit,
         for (const KeyRelation& key : joinKeys(ctx.fk_rows, child, relations.parents, classNames)) {
             const QString& parent = key.other;
             reportJoinApartFromTable(ctx, child, key);
-            JoinPair join{child, parent, key.member, key.entries, {}, {}};
+            JoinPair join{child,
+                          parent,
+                          key.member,
+                          key.entries,
+                          {},
+                          {},
+                          key.fkColumns,
+                          ctx.tableIdentifiers().of(child),
+                          ctx.tableIdentifiers().of(parent)};
             join.childColumns = discoverColumns(ctx, DataControlId::data3, child, withRowLimit);
             join.parentColumns = discoverColumns(ctx, DataControlId::data4, parent, withRowLimit);
             writeJoin(join);

@@ -16,8 +16,9 @@ namespace
 
 // Every value goes into the generated SQL as sql_literal.h writes it: text between single
 // quotes through Replace(value, "'", "''"), so a quote inside a value cannot end the
-// literal. Binary columns take no part in the filters. The members that run a statement
-// close their connection once it has run.
+// literal, and a criterion holding Nothing as IS NULL. A criterion on a column the database
+// cannot compare stops the member with an error naming the column, before anything runs.
+// The members that run a statement close their connection once it has run.
 
 const LineTable kHead{
     u"data access head", {u"net_ns", u"net_prefix", u"prefix", u"cnxstr", u"namespace"}, {}, uR"(
@@ -53,17 +54,20 @@ Public Class DAL
 
 // The reader and the delete pick their rows by the same where clause; only the reader
 // orders them.
-const LineTable kSelection{
-    u"data access selection", {u"table", u"net_prefix", u"column", u"match"}, {u"filter", u"read"}, uR"(
+const LineTable kSelection{u"data access selection",
+                           {u"table", u"net_prefix", u"column", u"criterion", u"refusal"},
+                           {u"filter", u"refused", u"read"},
+                           uR"(
 [read]    Public Shared Function Get<table>Reader(ByVal z_<table> as <table>) As IDataReader
 [!read]    Public Shared Sub Del<table>(ByVal z_<table> as <table>)
+[refused]        If z_<table>.IsDirty.<column> then Throw New NotSupportedException(<dq><refusal><dq>)
         Dim cnx As <net_prefix>Connection = Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
 [read]        z_sql = "select * from <table:sql>"
 [!read]        z_sql = "Delete from <table:sql>"
-[filter]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>=<match>: z_sep = " and "
+[filter]        If z_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql><criterion>: z_sep = " and "
         if not z_<table>.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_<table>.WhereClause
         End If 
@@ -72,10 +76,11 @@ const LineTable kSelection{
 )"};
 
 const LineTable kUpdate{u"data access update",
-                        {u"table", u"net_prefix", u"column", u"set", u"match"},
-                        {u"column", u"filter"},
+                        {u"table", u"net_prefix", u"column", u"set", u"criterion", u"refusal"},
+                        {u"column", u"filter", u"refused"},
                         uR"(
     Public Shared Sub Update<table>(ByVal update_<table> as <table>, ByVal where_<table> as <table>)
+[refused]        If where_<table>.IsDirty.<column> then Throw New NotSupportedException(<dq><refusal><dq>)
         Dim cnx As <net_prefix>Connection = Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
@@ -83,7 +88,7 @@ const LineTable kUpdate{u"data access update",
         z_sql = "update <table:sql> set "
 [column]        If update_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>=<set>: z_sep = ", "
         z_sep = " where "
-[filter]            If where_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql>=<match>: z_sep = " and "
+[filter]            If where_<table>.IsDirty.<column> then z_sql = z_sql & z_sep & "<column:sql><criterion>: z_sep = " and "
         if not where_<table>.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_<table>.WhereClause
         End If 
@@ -107,15 +112,16 @@ const LineTable kInsert{
 )"};
 
 // The columns of one member, each with the SQL its lines write for it: <set> and <literal>
-// from the object `update_<table>` or `z_<table>`, <match> from `match` (every column), and
-// the columns that filter (all but binary).
+// from the object `update_<table>` or `z_<table>`, <criterion> from `match` (every column);
+// the columns that filter, and those the database cannot compare.
 struct MemberColumns {
-    RowSet columns, filters;
+    RowSet columns, filters, refused;
 };
 
 MemberColumns memberColumns(RunContext& ctx, const QString& table, bool withRowLimit, const QString& match)
 {
     const LiteralSyntax syntax = ctx.catalogue.literalSyntax();
+    const QString dbms = ctx.catalogue.dbmsName();
     const QList<platform::ado::Field> fields =
         discoverColumns(ctx, DataControlId::data3, table, withRowLimit);
     // The rows name each column's member as every writer does; the literals read it.
@@ -133,9 +139,9 @@ MemberColumns memberColumns(RunContext& ctx, const QString& table, bool withRowL
         row.append(
             {{QStringLiteral("set"), sqlSetTail(field.type, property(QStringLiteral("update_")), syntax)},
              {QStringLiteral("literal"), sqlLiteral(field.type, property(QStringLiteral("z_")), syntax)},
-             {QStringLiteral("match"), sqlMatchTail(field.type, property(match), syntax)}});
-        if (!isBinaryType(field.type))
-            rows.filters.append(row);
+             {QStringLiteral("criterion"), sqlCriterionTail(field.type, property(match), syntax)},
+             {QStringLiteral("refusal"), criterionRefusal(table, field.name)}});
+        (lacksEquality(field.type, dbms) ? rows.refused : rows.filters).append(row);
         rows.columns.append(row);
     }
     return rows;
@@ -158,7 +164,8 @@ void writeMember(RunContext& ctx, ModuleFile& file, const LineTable& member, con
     };
     writeLineTable(file, member, values,
                    rows.addFetched(QStringLiteral("column"), [&] { return fetch().columns; })
-                       .addFetched(QStringLiteral("filter"), [&] { return fetch().filters; }));
+                       .addFetched(QStringLiteral("filter"), [&] { return fetch().filters; })
+                       .addFetched(QStringLiteral("refused"), [&] { return fetch().refused; }));
     writeDalCommandRun(file, ctx.in.net_prefix, command);
 }
 

@@ -1,5 +1,7 @@
 #include "generators/web/edit_page_code_handlers.h"
 
+#include "generators/web/edit_page_code_setup.h"
+
 namespace generators::web
 {
 
@@ -24,8 +26,8 @@ Private Sub Txt<column>_PreRender(ByVal sender As Object, ByVal e As System.Even
 End Sub
 )~"};
 
-const LineTable kKeyHandlerStart{u"edit page handlers key handler start", {u"key", u"table"}, {}, uR"~(
-Private Sub Ddl<key>_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddl<key>.SelectedIndexChanged
+const LineTable kKeyHandlerStart{u"edit page handlers key handler start", {u"column", u"table"}, {}, uR"~(
+Private Sub Ddl<column>_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddl<column>.SelectedIndexChanged
     Dim z_<table> As New <table>()
 )~"};
 
@@ -33,16 +35,21 @@ const LineTable kKeyCriterion{u"edit page handlers key criterion", {u"column", u
     If Ddl<column>.SelectedItem.Value <> "" Then z_<table>.<column> = Ddl<column>.SelectedItem.Value
 )~"};
 
+// A later key's drop-down lists the values that go with the keys picked so far; its items
+// follow (see writeKeyItems).
 const LineTable kLaterKeySource{u"edit page handlers later key source", {u"column", u"table"}, {}, uR"~(
+    z_<table>.OrderClause = "<column:sql>"
     Ddl<column>.DataSource = List<table>(z_<table>)
+    Ddl<column>.DataBind()
 )~"};
 
 const LineTable kKeyHandlerRead{u"edit page handlers key handler read", {u"table"}, {}, uR"~(
     z_<table> = <table>Manager.Get<table>(z_<table>)
 )~"};
 
+// A column the row holds no value in (NULL) shows an empty box, whatever its type.
 const LineTable kRowToTextBox{u"edit page handlers row to text box", {u"column", u"table"}, {}, uR"~(
-    Txt<column>.text = z_<table>.<column>
+    If z_<table>.IsDirty.<column> Then Txt<column>.text = z_<table>.<column> Else Txt<column>.text = ""
 )~"};
 
 const LineTable kChildRows{u"edit page handlers child rows", {u"child", u"table", u"member"}, {}, uR"~(
@@ -63,6 +70,17 @@ const LineTable kSaveStart{u"edit page handlers save start", {u"table"}, {}, uR"
 
 const LineTable kTextBoxToValue{u"edit page handlers text box to value", {u"table", u"column"}, {}, uR"~(
         z_<table>.<column> = Txt<column>.Text
+)~"};
+
+// The row as stored, read by the key the boxes hold: a box left empty where the row holds
+// no value (NULL), or where no row is stored yet, does not set its column, so the value
+// stays NULL (or the database's default).
+const LineTable kStoredRow{u"edit page handlers stored row", {u"table"}, {}, uR"~(
+    Dim x_<table> As <table> = <table>Manager.Get<table>(y_<table>)
+)~"};
+
+const LineTable kTextBoxToChange{u"edit page handlers text box to change", {u"table", u"column"}, {}, uR"~(
+        If Txt<column>.Text <> "" Or x_<table>.IsDirty.<column> Then z_<table>.<column> = Txt<column>.Text
 )~"};
 
 const LineTable kTextBoxToKey{u"edit page handlers text box to key", {u"table", u"column"}, {}, uR"~(
@@ -115,7 +133,7 @@ const LineTable kSelectRow{u"edit page handlers select row", {u"table"}, {}, uR"
 )~"};
 
 const LineTable kValueToTextBox{u"edit page handlers value to text box", {u"column", u"table"}, {}, uR"~(
-        Txt<column>.Text = z_<table>.<column>
+        If z_<table>.IsDirty.<column> Then Txt<column>.Text = z_<table>.<column> Else Txt<column>.Text = ""
 )~"};
 
 const LineTable kSelectKey{u"edit page handlers select key", {u"column"}, {}, uR"~(
@@ -159,11 +177,12 @@ void writeKeyHandlers(ModuleFile& code, const EditPageNames& names, const EditPa
 {
     const QStringList& keys = lists.pkColumns;
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        Placeholders values = names.placeholders();
-        values.append({QStringLiteral("key"), keys.at(i)});
-        writeLineTable(code, kKeyHandlerStart, values);
+        emitPerColumn(code, kKeyHandlerStart, names, {keys.at(i)});
         emitPerColumn(code, kKeyCriterion, names, keys.mid(0, i + 1));
-        emitPerColumn(code, kLaterKeySource, names, keys.mid(i + 1));
+        for (const QString& later : keys.mid(i + 1)) {
+            emitPerColumn(code, kLaterKeySource, names, {later});
+            writeKeyItems(code, later, /*distinct=*/true, /*withEnd=*/false);
+        }
         writeLineTable(code, kKeyHandlerRead, names.placeholders());
         emitPerColumn(code, kRowToTextBox, names, columns);
         for (const ChildEntry& child : lists.children) {
@@ -181,8 +200,13 @@ void writeButtonHandlers(ModuleFile& code, const EditPageNames& names, const Edi
 {
     const QStringList& keys = lists.pkColumns;
     writeLineTable(code, kSaveStart, names.placeholders());
-    emitPerColumn(code, kTextBoxToValue, names, columns);
-    emitPerColumn(code, kTextBoxToKey, names, keys);
+    if (keys.isEmpty()) {
+        emitPerColumn(code, kTextBoxToValue, names, columns);
+    } else {
+        emitPerColumn(code, kTextBoxToKey, names, keys);
+        writeLineTable(code, kStoredRow, names.placeholders());
+        emitPerColumn(code, kTextBoxToChange, names, columns);
+    }
     writeLineTable(code, keys.isEmpty() ? kNoKeyRefusal : kSaveCall, names.placeholders());
     writeLineTable(code, kButtonHandlerEnd, {});
 
@@ -205,11 +229,12 @@ void writeButtonHandlers(ModuleFile& code, const EditPageNames& names, const Edi
 
 QList<const LineTable*> codeHandlerLineTables()
 {
-    return {&kLookupHandler,  &kPreRenderHandler, &kKeyHandlerStart, &kKeyCriterion, &kLaterKeySource,
-            &kKeyHandlerRead, &kRowToTextBox,     &kChildRows,       &kHandlerEnd,   &kSaveStart,
-            &kTextBoxToValue, &kTextBoxToKey,     &kSaveCall,        &kNoKeyRefusal, &kButtonHandlerEnd,
-            &kDeleteStart,    &kDeleteCall,       &kCancelStart,     &kSelectStart,  &kSelectOrder,
-            &kSelectRow,      &kValueToTextBox,   &kSelectKey,       &kClassEnd};
+    return {&kLookupHandler,  &kPreRenderHandler, &kKeyHandlerStart, &kKeyCriterion,   &kLaterKeySource,
+            &kKeyHandlerRead, &kRowToTextBox,     &kChildRows,       &kHandlerEnd,     &kSaveStart,
+            &kTextBoxToValue, &kStoredRow,        &kTextBoxToChange, &kTextBoxToKey,   &kSaveCall,
+            &kNoKeyRefusal,   &kButtonHandlerEnd, &kDeleteStart,     &kDeleteCall,     &kCancelStart,
+            &kSelectStart,    &kSelectOrder,      &kSelectRow,       &kValueToTextBox, &kSelectKey,
+            &kClassEnd};
 }
 
 } // namespace generators::web

@@ -44,7 +44,7 @@ const LineTable kPageSetup{u"edit page setup page setup", {u"table"}, {}, uR"~(
 #End Region
 
 Private Sub Page_Load(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles MyBase.Load
-    If Not Page.IsPostBack Then initpage()
+    If Not Page.IsPostBack Then initpage() Else bindgrid()
 End Sub
 
 Private Sub initpage()
@@ -55,21 +55,43 @@ const LineTable kParentCriteria{u"edit page setup parent criteria", {u"parent"},
     Dim z_<parent> As New <parent>()
 )~"};
 
-// The drop-down <control> lists the rows of <source> ordered by <field>, which gives
-// both its texts and its values.
+// The drop-down <control> lists the rows of <source> ordered by <column>, whose property
+// in the data class gives both its texts and its values. A key's drop-down follows with
+// its items (kKeyItems) before the empty line.
 const LineTable kDropDownBinding{
-    u"edit page setup drop down binding", {u"control", u"source", u"field"}, {}, uR"~(
-    z_<source>.OrderClause = "<field:sql>"
+    u"edit page setup drop down binding", {u"control", u"source", u"column"}, {u"end"}, uR"~(
+    z_<source>.OrderClause = "<column:sql>"
     <control>.DataSource = List<source>(z_<source>)
-    <control>.DataTextField = "<field>"
-    <control>.DataValueField = "<field>"
+    <control>.DataTextField = "<column>"
+    <control>.DataValueField = "<column>"
     <control>.DataBind()
-
+[end]
 )~"};
 
-const LineTable kGridBinding{u"edit page setup grid binding", {u"table"}, {}, uR"~(
+// A key's drop-down opens on an empty item, so that picking its first key posts back; a
+// column of a key of several lists each of its values once (the rows come ordered by it).
+const LineTable kKeyItems{u"edit page setup key items", {u"control"}, {u"distinct", u"end"}, uR"~(
+[distinct]    For i As Integer = <control>.Items.Count - 1 To 1 Step -1
+[distinct]        If <control>.Items(i).Value = <control>.Items(i - 1).Value Then <control>.Items.RemoveAt(i)
+[distinct]    Next
+    <control>.Items.Insert(0, "")
+[end]
+)~"};
+
+const LineTable kGridBinding{u"edit page setup grid binding", {}, {}, uR"~(
+    bindgrid()
+)~"};
+
+// The grid keeps no rows in the view state: every post-back lists them again, in the
+// order of the last key column, as the grid's Select handler reads them.
+const LineTable kGridBinder{u"edit page setup grid binder", {u"table", u"column"}, {u"order"}, uR"~(
+Private Sub bindgrid()
+    Dim z_<table> As New <table>()
+[order]    z_<table>.OrderClause = "<column:sql>"
     Dtg<table>.DataSource = List<table>(z_<table>)
     Dtg<table>.DataBind()
+End Sub
+
 )~"};
 
 const LineTable kEmptyTextBox{u"edit page setup empty text box", {u"column"}, {}, uR"~(
@@ -112,13 +134,17 @@ QString controlName(ModuleFile& code, DeclaredControl control, const QString& na
     return QString::fromLatin1(kindOf(control).prefix) + identifier;
 }
 
+// `member`: the property of `column` in the data class of `source`, where the page
+// table's own told-apart members do not give it.
 void writeDropDownBinding(ModuleFile& code, const QString& control, const QString& source,
-                          const QString& field)
+                          const QString& column, bool withEnd, const QString& member = QString())
 {
-    writeLineTable(code, kDropDownBinding,
-                   {{QStringLiteral("control"), control},
-                    {QStringLiteral("source"), source},
-                    {QStringLiteral("field"), field}});
+    Placeholders values{{QStringLiteral("control"), control},
+                        {QStringLiteral("source"), source},
+                        {QStringLiteral("column"), column}};
+    if (!member.isEmpty())
+        values.append({QStringLiteral("column#"), member});
+    writeLineTable(code, kDropDownBinding, values, {{QStringLiteral("end"), when(withEnd)}});
 }
 
 } // namespace
@@ -144,36 +170,48 @@ void writePageSetup(ModuleFile& code, const EditPageNames& names, const QStringL
         writeLineTable(code, kParentCriteria, {{QStringLiteral("parent"), parent}});
 }
 
-void writeKeyBinding(ModuleFile& code, const EditPageNames& names, const QString& column)
+void writeKeyBinding(ModuleFile& code, const EditPageNames& names, const QString& column, bool distinct)
 {
-    writeDropDownBinding(code, controlName(code, DeclaredControl::KeyDropDown, column), names.table, column);
+    const QString control = controlName(code, DeclaredControl::KeyDropDown, column);
+    writeDropDownBinding(code, control, names.table, column, false);
+    writeKeyItems(code, column, distinct, true);
+}
+
+void writeKeyItems(ModuleFile& code, const QString& column, bool distinct, bool withEnd)
+{
+    writeLineTable(code, kKeyItems,
+                   {{QStringLiteral("control"), controlName(code, DeclaredControl::KeyDropDown, column)}},
+                   {{QStringLiteral("distinct"), when(distinct)}, {QStringLiteral("end"), when(withEnd)}});
 }
 
 void writeLookupBindings(ModuleFile& code, const EditPageLists& lists)
 {
+    // The parent's column by its own identifier, not by a member of the page table.
     for (const ForeignKeyEntry& entry : lists.lookupEntries()) {
         writeDropDownBinding(code, controlName(code, DeclaredControl::LookupDropDown, entry.column),
-                             entry.parentTable, entry.parentColumn);
+                             entry.parentTable, entry.parentColumn, true, vbIdentifier(entry.parentColumn));
     }
 }
 
 void writeInitEnd(ModuleFile& code, const EditPageNames& names, const QStringList& columns,
                   const QStringList& pkColumns)
 {
-    writeLineTable(code, kGridBinding, names.placeholders());
+    writeLineTable(code, kGridBinding, {});
     for (const QString& column : columns)
         writeLineTable(code, kEmptyTextBox, {{QStringLiteral("column"), column}});
     for (const QString& column : pkColumns)
         writeLineTable(code, kNoKeySelection, {{QStringLiteral("column"), column}});
     writeLineTable(code, kInitEnd, names.placeholders());
+    Placeholders values = names.placeholders();
+    values.append({QStringLiteral("column"), pkColumns.isEmpty() ? QString() : pkColumns.last()});
+    writeLineTable(code, kGridBinder, values, {{QStringLiteral("order"), when(!pkColumns.isEmpty())}});
 }
 
 QList<const LineTable*> codeSetupLineTables()
 {
-    return {&kImportsWithoutProject, &kImportsOfProject, &kClassHead,
-            &kControlDeclaration,    &kPageSetup,        &kParentCriteria,
-            &kDropDownBinding,       &kGridBinding,      &kEmptyTextBox,
-            &kNoKeySelection,        &kInitEnd};
+    return {&kImportsWithoutProject, &kImportsOfProject, &kClassHead, &kControlDeclaration, &kPageSetup,
+            &kParentCriteria,        &kDropDownBinding,  &kKeyItems,  &kGridBinding,        &kGridBinder,
+            &kEmptyTextBox,          &kNoKeySelection,   &kInitEnd};
 }
 
 } // namespace generators::web

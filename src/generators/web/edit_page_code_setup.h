@@ -18,11 +18,16 @@ void declareControl(ModuleFile& code, DeclaredControl control, const QString& na
 // The buttons and the table's grid, the designer region, Page_Load and the start of
 // initpage with one criteria object per parent table.
 void writePageSetup(ModuleFile& code, const EditPageNames& names, const QStringList& parentTables);
-// initpage's binding of a key drop-down, ordered by its column.
-void writeKeyBinding(ModuleFile& code, const EditPageNames& names, const QString& column);
+// initpage's binding of a key drop-down, ordered by its column, then its items (see
+// writeKeyItems).
+void writeKeyBinding(ModuleFile& code, const EditPageNames& names, const QString& column, bool distinct);
+// After a key drop-down is bound: with `distinct` (a column of a key of several), each value
+// once; then an empty first item; with `withEnd`, an empty line.
+void writeKeyItems(ModuleFile& code, const QString& column, bool distinct, bool withEnd);
 // initpage's binding of the lookup drop-downs the page shows, in foreign-key order.
 void writeLookupBindings(ModuleFile& code, const EditPageLists& lists);
-// The grid's binding, the emptied text boxes, no selection, and the end of initpage.
+// The grid's binding, the emptied text boxes, no selection, and the end of initpage; then
+// bindgrid, which lists the grid's rows, in initpage and on every post-back.
 void writeInitEnd(ModuleFile& code, const EditPageNames& names, const QStringList& columns,
                   const QStringList& pkColumns);
 

@@ -14,7 +14,7 @@ namespace
 // designer's target schema.
 const LineTable kPageHead{
     u"edit page markup page head", {u"codefile", u"project", u"table", u"tablebox", u"schema"}, {}, uR"~(
-<%@ Page Language="vb" AutoEventWireup="false" Codebehind="<codefile>" Inherits="<project:id>.edit_<table>"%>
+<%@ Page Language="vb" AutoEventWireup="false" Codebehind="<codefile>" Inherits="<project:id>.Edit_<table>"%>
 <!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">
 <HTML>
     <HEAD>
@@ -23,7 +23,7 @@ const LineTable kPageHead{
         <meta name="CODE_LANGUAGE" content="Visual Basic 7.0">
         <meta name="vs_defaultClientScript" content="JavaScript">
         <meta name="vs_targetSchema" content="<schema>">
-        <LINK href="Styles.css" type="text/css" rel="stylesheet">
+        <LINK href="../Styles.css" type="text/css" rel="stylesheet">
     </HEAD>
     <body MS_POSITIONING="FlowLayout">
         <form id="Edit_<table>" method="post" runat="server">
@@ -79,9 +79,12 @@ const LineTable kChildGridHeading{u"edit page markup child grid heading", {u"chi
             <H2><A name="A_<child>"></A><child></H2><P><a href="#Top">Top</a></P>
 )~"};
 
-// The grid's opening lines, for the page table's grid and each child's alike.
-const LineTable kGridStart{u"edit page markup grid start", {u"grid"}, {}, uR"~(
-            <P><asp:datagrid id="Dtg<grid>" runat="server" EnableViewState="True" AutoGenerateColumns="False" BorderColor="DarkSlateGray" BackColor="White" BorderStyle="None" BorderWidth="1px" CellPadding="2" GridLines="Horizontal">
+// The grid's opening lines, for the page table's grid and each child's alike. The page
+// table's grid keeps its rows out of the view state (<viewstate> False): the code-behind
+// binds it again on every post-back, so a page of any table size stays within the
+// request limits of its host.
+const LineTable kGridStart{u"edit page markup grid start", {u"grid", u"viewstate"}, {}, uR"~(
+            <P><asp:datagrid id="Dtg<grid>" runat="server" EnableViewState="<viewstate>" AutoGenerateColumns="False" BorderColor="DarkSlateGray" BackColor="White" BorderStyle="None" BorderWidth="1px" CellPadding="2" GridLines="Horizontal">
                     <AlternatingItemStyle BackColor="LightCyan"></AlternatingItemStyle>
                     <HeaderStyle BorderStyle="None" BackColor="#C0C0FF"></HeaderStyle>
                     <Columns>
@@ -107,12 +110,16 @@ const LineTable kPageTail{u"edit page markup page tail", {}, {}, uR"~(
 </HTML>
 )~"};
 
-void writeGrid(ModuleFile& page, const QString& grid, const QStringList& columns, bool withSelect)
+// The page table's grid has the Select column and keeps no rows in the view state; a
+// child's grid has neither.
+void writeGrid(ModuleFile& page, const QString& grid, const QStringList& columns, bool ofPageTable)
 {
-    writeLineTable(page, kGridStart, {{QStringLiteral("grid"), grid}});
+    const QString viewState = ofPageTable ? QStringLiteral("False") : QStringLiteral("True");
+    writeLineTable(page, kGridStart,
+                   {{QStringLiteral("grid"), grid}, {QStringLiteral("viewstate"), viewState}});
     for (const Placeholders& column : columnNameRows(columns))
         writeLineTable(page, kBoundColumn, column);
-    if (withSelect)
+    if (ofPageTable)
         writeLineTable(page, kSelectColumn, {});
     writeLineTable(page, kGridEnd, {});
 }

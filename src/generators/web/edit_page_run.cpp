@@ -136,8 +136,9 @@ private:
     {
         step(QStringLiteral("Search Primary Key for Vb"));
         lists_.pkColumns.clear();
-        for (const QString& column : readPrimaryKey(ctx_, names_.table, QString())) {
-            writeKeyBinding(code_, names_, column);
+        const QStringList key = readPrimaryKey(ctx_, names_.table, QString());
+        for (const QString& column : key) {
+            writeKeyBinding(code_, names_, column, key.size() > 1);
             lists_.addPrimaryKeyColumn(column);
         }
     }

@@ -1,6 +1,6 @@
 // Calls a generated VB.NET data layer as an application would, table by table, and holds
-// every result against the database read directly through System.Data.Odbc, never through
-// the generated code. What it knows of the schema it reads from the database's own catalogue
+// every result against the database read directly through its own library, never through
+// the generated code or the ODBC driver it uses. What it knows of the schema it reads from the database's own catalogue
 // and from the generated assembly, so that it runs on any database the generator was run on.
 //
 //   dotnet RunDriver.dll <generated assembly> <appSettings key of the connection> <cultures>
@@ -13,11 +13,14 @@ using System.Collections;
 using System.Collections.Generic;
 using System.Configuration;
 using System.Data;
-using System.Data.Odbc;
+using System.Data.Common;
 using System.Globalization;
 using System.Linq;
 using System.Reflection;
 using System.Text;
+using Microsoft.Data.Sqlite;
+using MySqlConnector;
+using Npgsql;
 
 namespace Quillmere.RunStage
 {
@@ -40,29 +43,80 @@ namespace Quillmere.RunStage
         public List<string> ChildColumns = new List<string>(), ParentColumns = new List<string>();
     }
 
-    // The database read directly: its catalogue and its rows, in canonical text.
+    // The database read directly, through its own library (Microsoft.Data.Sqlite, Npgsql or
+    // MySqlConnector), never through the ODBC driver the generated code uses: its catalogue
+    // and its rows, in canonical text.
     sealed class Direct
     {
-        public readonly string ConnectionString;
         public readonly string Dialect; // sqlite, pg, mariadb
+        readonly string native;
 
-        public Direct(string connectionString)
+        public Direct(string odbcConnectionString)
         {
-            ConnectionString = connectionString;
-            var lower = connectionString.ToLowerInvariant();
+            var lower = odbcConnectionString.ToLowerInvariant();
             Dialect = lower.Contains("sqlite") ? "sqlite" : lower.Contains("postgres") ? "pg" : "mariadb";
+            var parts = new Dictionary<string, string>(StringComparer.OrdinalIgnoreCase);
+            foreach (var part in odbcConnectionString.Split(';')) {
+                var at = part.IndexOf('=');
+                if (at > 0)
+                    parts[part.Substring(0, at).Trim()] = part.Substring(at + 1).Trim();
+            }
+            string Part(string key) => parts.TryGetValue(key, out var value) ? value : "";
+            native = Dialect switch {
+                // Keys unenforced, as the SQLite ODBC driver leaves them: a key to a view is
+                // no error there.
+                "sqlite" => "Data Source=" + Part("Database") + ";Foreign Keys=False",
+                "pg" => $"Host={Part("Server")};Port={Part("Port")};Database={Part("Database")};" +
+                        $"Username={Part("Uid")};Password={Part("Pwd")}",
+                _ => $"Server={Part("Server")};Port={Part("Port")};Database={Part("Database")};" +
+                     $"User ID={Part("Uid")};Password={Part("Pwd")};SslMode=None;AllowPublicKeyRetrieval=true",
+            };
         }
 
         public string Quote(string name) =>
             Dialect == "mariadb" ? "`" + name.Replace("`", "``") + "`" : "\"" + name.Replace("\"", "\"\"") + "\"";
 
+        DbConnection Open()
+        {
+            DbConnection cnx = Dialect switch {
+                "sqlite" => new SqliteConnection(native),
+                "pg" => new NpgsqlConnection(native),
+                _ => new MySqlConnection(native),
+            };
+            cnx.Open();
+            return cnx;
+        }
+
+        // The statement with each '?' outside a quoted text as a named parameter, which every
+        // one of the three libraries takes.
+        static DbCommand Command(DbConnection cnx, string sql, object[] parameters)
+        {
+            var cmd = cnx.CreateCommand();
+            var text = new StringBuilder();
+            var quoted = false;
+            var n = 0;
+            foreach (var c in sql) {
+                if (c == '\'')
+                    quoted = !quoted;
+                if (c == '?' && !quoted)
+                    text.Append("@p" + n++);
+                else
+                    text.Append(c);
+            }
+            cmd.CommandText = text.ToString();
+            for (var i = 0; i < parameters.Length; i++) {
+                var parameter = cmd.CreateParameter();
+                parameter.ParameterName = "@p" + i;
+                parameter.Value = parameters[i] ?? DBNull.Value;
+                cmd.Parameters.Add(parameter);
+            }
+            return cmd;
+        }
+
         public List<object[]> Query(string sql, params object[] parameters)
         {
-            using var cnx = new OdbcConnection(ConnectionString);
-            cnx.Open();
-            using var cmd = new OdbcCommand(sql, cnx);
-            foreach (var p in parameters)
-                cmd.Parameters.Add(new OdbcParameter { Value = p ?? DBNull.Value });
+            using var cnx = Open();
+            using var cmd = Command(cnx, sql, parameters);
             using var rdr = cmd.ExecuteReader();
             var rows = new List<object[]>();
             while (rdr.Read()) {
@@ -75,11 +129,8 @@ namespace Quillmere.RunStage
 
         public void Execute(string sql, params object[] parameters)
         {
-            using var cnx = new OdbcConnection(ConnectionString);
-            cnx.Open();
-            using var cmd = new OdbcCommand(sql, cnx);
-            foreach (var p in parameters)
-                cmd.Parameters.Add(new OdbcParameter { Value = p ?? DBNull.Value });
+            using var cnx = Open();
+            using var cmd = Command(cnx, sql, parameters);
             cmd.ExecuteNonQuery();
         }
 
@@ -255,9 +306,13 @@ namespace Quillmere.RunStage
             }
         }
 
+        // A date or time as the libraries give it: SQLite's as the text it holds.
         static DateTime? AsDateTime(object value) => value switch {
             DateTime d => d,
             TimeSpan t => new DateTime(t.Ticks),
+            DateOnly d => d.ToDateTime(TimeOnly.MinValue),
+            TimeOnly t => new DateTime(t.Ticks),
+            string text when DateTime.TryParse(text, Invariant, DateTimeStyles.None, out var parsed) => parsed,
             _ => null,
         };
     }
@@ -382,14 +437,14 @@ namespace Quillmere.RunStage
 
         // The row an object of a data class holds: a column whose flag is unset reads as NULL,
         // and must hold its type's default.
-        string[] ObjectRow(object obj, Table table, string prefix = "", Type cls = null)
+        string[] ObjectRow(object obj, Table table, string prefix = "", Type cls = null, string suffix = "")
         {
             cls ??= table.Class;
             var flags = cls.GetProperty("IsDirty").GetValue(obj);
             return table.Columns.Select(c => {
                 var property = prefix.Length == 0 && cls == table.Class
                     ? table.Properties.GetValueOrDefault(c.Name)
-                    : cls.GetProperty(prefix + Identifier(c.Name), BindingFlags.Public | BindingFlags.Instance | BindingFlags.IgnoreCase);
+                    : cls.GetProperty(prefix + Identifier(c.Name) + suffix, BindingFlags.Public | BindingFlags.Instance | BindingFlags.IgnoreCase);
                 if (property == null)
                     return "(no property)";
                 var flag = flags.GetType().GetField(property.Name, BindingFlags.Public | BindingFlags.Instance | BindingFlags.IgnoreCase);
@@ -461,6 +516,10 @@ namespace Quillmere.RunStage
                                                 : Convert.ToString(value, CultureInfo.InvariantCulture);
             else if (type == typeof(DateTime) && value is TimeSpan t)
                 converted = new DateTime(t.Ticks);
+            else if (type == typeof(DateTime) && value is TimeOnly time)
+                converted = new DateTime(time.Ticks);
+            else if (type == typeof(DateTime) && value is DateOnly date)
+                converted = date.ToDateTime(TimeOnly.MinValue);
             else if (!type.IsInstanceOfType(value))
                 converted = Convert.ChangeType(value, type, CultureInfo.InvariantCulture);
             property.SetValue(obj, converted);
@@ -507,9 +566,17 @@ namespace Quillmere.RunStage
             var rows = DirectRows(table);
             for (var i = 0; i < table.Columns.Count; i++) {
                 var column = table.Columns[i];
-                if (column.Kind == Kind.Binary || !table.Properties.ContainsKey(column.Name))
+                if (!table.Properties.ContainsKey(column.Name))
                     continue;
                 var at = i;
+                // Nothing as a criterion finds the rows whose value is NULL.
+                if ((column.Kind == Kind.Text || column.Kind == Kind.Binary) && rows.Any(r => r[at] == "NULL")) {
+                    Check(table.Name, $"filter {column.Name}=Nothing", () => {
+                        var filter = New(table);
+                        table.Properties[column.Name].SetValue(filter, null);
+                        return CompareSets(ListThrough(table, filter), rows.Where(r => r[at] == "NULL"));
+                    });
+                }
                 foreach (var value in all.Select(r => r[at]).Where(v => !(v is DBNull)).GroupBy(v => Canon.Of(v, column.Kind))
                              .Select(g => g.First()).Take(3)) {
                     var canon = Canon.Of(value, column.Kind);
@@ -664,6 +731,23 @@ namespace Quillmere.RunStage
                     Call(dal, "Insert" + table.Class.Name, Filled(table, values));
                     return Expect(table, values);
                 });
+                // A binary value alone picks the new row, and that row only, then it is back.
+                for (var i = 0; i < values.Length; i++) {
+                    var column = table.Columns[i];
+                    if (column.Kind != Kind.Binary || values[i] == null || !table.Properties.ContainsKey(column.Name))
+                        continue;
+                    var at = i;
+                    Check(table.Name, "delete by " + column.Name + " alone", () => {
+                        var before = DirectRows(table).Count;
+                        var filter = New(table);
+                        Set(filter, table.Properties[column.Name], values[at]);
+                        Call(dal, "Del" + table.Class.Name, filter);
+                        var after = DirectRows(table).Count;
+                        var left = RowsWithKey(table, values).Count;
+                        Call(dal, "Insert" + table.Class.Name, Filled(table, values));
+                        return before - after == 1 && left == 0 ? null : (before - after) + " rows deleted, the row " + (left == 0 ? "among them" : "left");
+                    });
+                }
                 var changed = NewRow(table, 1);
                 for (var i = 0; i < values.Length; i++) {
                     if (table.Key.Contains(table.Columns[i].Name) || keys.Any(k => k.Child == table.Name && k.ChildColumns.Contains(table.Columns[i].Name)))
@@ -757,25 +841,34 @@ namespace Quillmere.RunStage
             }
         }
 
-        // Every parent and child property of every row the manager lists.
+        // Every parent and child property of every row the manager lists; a key between two
+        // chosen tables whose member the class lacks is a failure.
         void Relations(Table table)
         {
             if (table.Manager == null)
                 return;
+            var parentsFound = new HashSet<ForeignKey>();
+            var childrenFound = new HashSet<ForeignKey>();
             foreach (var property in table.Class.GetProperties()) {
                 var other = tables.Values.FirstOrDefault(t => t.Class == property.PropertyType);
                 if (other != null) {
                     var key = RelationKey(table.Class, property.Name, keys.Where(k => k.Child == table.Name && k.Parent == other.Name));
-                    if (key != null)
+                    if (key != null && parentsFound.Add(key))
                         Check(table.Name, "parent property " + property.Name, () => Related(table, property, key, other, true));
                 } else if (property.PropertyType == typeof(ArrayList)) {
                     var candidates = keys.Where(k => k.Parent == table.Name &&
                                                      property.Name.StartsWith(Identifier(k.Child), StringComparison.OrdinalIgnoreCase));
                     var key = RelationKey(table.Class, property.Name, candidates);
-                    if (key != null)
+                    if (key != null && childrenFound.Add(key))
                         Check(table.Name, "child property " + property.Name, () => Related(table, property, key, tables[key.Child], false));
                 }
             }
+            foreach (var key in keys.Where(k => k.Child == table.Name && !parentsFound.Contains(k)))
+                Check(table.Name, "parent property by " + string.Join(", ", key.ChildColumns),
+                      () => "the class has no member for the parent " + key.Parent);
+            foreach (var key in keys.Where(k => k.Parent == table.Name && !childrenFound.Contains(k)))
+                Check(table.Name, "child property of " + key.Child + " by " + string.Join(", ", key.ChildColumns),
+                      () => "the class has no member for the child " + key.Child);
         }
 
         // Where several keys join the same two tables, each relation is named after its key's
@@ -836,8 +929,11 @@ namespace Quillmere.RunStage
                             .All(k => Named(baseName + KeySuffix(k)) != null)
                             ? Named(baseName)
                             : null);
-            if (join == null)
+            if (join == null) {
+                Check(key.Child, "join class of the key by " + string.Join(", ", key.ChildColumns) + " to " + key.Parent,
+                      () => "the generated code has no join class " + baseName + " for it");
                 return;
+            }
             var childRows = DirectRows(child);
             var parentRows = DirectRows(parent);
             var childAt = key.ChildColumns.Select(n => child.Columns.FindIndex(c => c.Name == n)).ToList();
@@ -850,14 +946,37 @@ namespace Quillmere.RunStage
                 ReadThrough("Get" + join.Name + "Reader", Activator.CreateInstance(join),
                             r => ReaderRow(r, child, "A_").Concat(ReaderRow(r, parent, "B_")).ToArray()), expected));
             var manager = types.FirstOrDefault(t => t.Name == join.Name + "Manager");
-            if (manager == null || child == parent)
+            if (manager == null) {
+                Check(key.Child, "join manager " + join.Name + "Manager", () => "the generated code has no such module");
                 return;
+            }
+            // A table joined to itself: the parent's members follow the child's, each told
+            // apart by the key's child columns.
+            var parentSuffix = child == parent ? KeySuffix(key) : "";
             Check(key.Child, "join manager List" + join.Name, () => {
                 var list = (ArrayList)Call(manager, "List" + join.Name, Activator.CreateInstance(join));
                 return CompareSets(list.Cast<object>().Select(o => ObjectRow(o, child, child.Class.Name + "_", join)
-                                                                       .Concat(ObjectRow(o, parent, parent.Class.Name + "_", join)).ToArray()),
+                                                                       .Concat(ObjectRow(o, parent, parent.Class.Name + "_", join, parentSuffix)).ToArray()),
                                    expected);
             });
+            // A criterion on each half, the parent's key among them.
+            var parentKey = key.ParentColumns[0];
+            var keyAt = parent.Columns.FindIndex(c => c.Name == parentKey);
+            var sample = parentRows.FirstOrDefault(r => r[keyAt] != "NULL");
+            if (sample != null) {
+                Check(key.Child, "join reader " + join.Name + " by the parent's " + parentKey, () => {
+                    var filter = Activator.CreateInstance(join);
+                    var property = join.GetProperty(parent.Class.Name + "_" + Identifier(parentKey) + parentSuffix,
+                                                    BindingFlags.Public | BindingFlags.Instance | BindingFlags.IgnoreCase);
+                    if (property == null)
+                        return "the join class has no member for the parent's " + parentKey;
+                    var value = DirectValues(parent).First(r => Canon.Of(r[keyAt], parent.Columns[keyAt].Kind) == sample[keyAt])[keyAt];
+                    Set(filter, property, value);
+                    return CompareSets(ReadThrough("Get" + join.Name + "Reader", filter,
+                                                   r => ReaderRow(r, child, "A_").Concat(ReaderRow(r, parent, "B_")).ToArray()),
+                                       expected.Where(r => r[child.Columns.Count + keyAt] == sample[keyAt]));
+                });
+            }
         }
     }
 

@@ -33,8 +33,8 @@ Public Class DAL
         z_sep = " where "
         z_sql = "select * from Customers"
         If z_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Customers.Id, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_Customers.Name, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City='" & Replace(z_Customers.City, "'", "''") & "'": z_sep = " and "
+        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name" & IIf(z_Customers.Name Is Nothing, " IS NULL", "='" & Replace(z_Customers.Name, "'", "''") & "'"): z_sep = " and "
+        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City" & IIf(z_Customers.City Is Nothing, " IS NULL", "='" & Replace(z_Customers.City, "'", "''") & "'"): z_sep = " and "
         if not z_Customers.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Customers.WhereClause
         End If 
@@ -59,8 +59,8 @@ Public Class DAL
         z_sep = " where "
         z_sql = "Delete from Customers"
         If z_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Customers.Id, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_Customers.Name, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City='" & Replace(z_Customers.City, "'", "''") & "'": z_sep = " and "
+        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name" & IIf(z_Customers.Name Is Nothing, " IS NULL", "='" & Replace(z_Customers.Name, "'", "''") & "'"): z_sep = " and "
+        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City" & IIf(z_Customers.City Is Nothing, " IS NULL", "='" & Replace(z_Customers.City, "'", "''") & "'"): z_sep = " and "
         if not z_Customers.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Customers.WhereClause
         End If 
@@ -87,8 +87,8 @@ Public Class DAL
         If update_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City=" & IIf(update_Customers.City Is Nothing, "NULL", "'" & Replace(update_Customers.City, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
             If where_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(where_Customers.Id, "'", "''") & "'": z_sep = " and "
-            If where_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(where_Customers.Name, "'", "''") & "'": z_sep = " and "
-            If where_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City='" & Replace(where_Customers.City, "'", "''") & "'": z_sep = " and "
+            If where_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name" & IIf(where_Customers.Name Is Nothing, " IS NULL", "='" & Replace(where_Customers.Name, "'", "''") & "'"): z_sep = " and "
+            If where_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City" & IIf(where_Customers.City Is Nothing, " IS NULL", "='" & Replace(where_Customers.City, "'", "''") & "'"): z_sep = " and "
         if not where_Customers.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Customers.WhereClause
         End If 
@@ -139,7 +139,7 @@ Public Class DAL
         z_sql = "select * from OrderLines"
         If z_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "OrderId='" & Replace(z_OrderLines.OrderId, "'", "''") & "'": z_sep = " and "
         If z_OrderLines.IsDirty.LineNo then z_sql = z_sql & z_sep & "LineNo='" & Replace(z_OrderLines.LineNo, "'", "''") & "'": z_sep = " and "
-        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product='" & Replace(z_OrderLines.Product, "'", "''") & "'": z_sep = " and "
+        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product" & IIf(z_OrderLines.Product Is Nothing, " IS NULL", "='" & Replace(z_OrderLines.Product, "'", "''") & "'"): z_sep = " and "
         If z_OrderLines.IsDirty.Qty then z_sql = z_sql & z_sep & "Qty='" & Replace(z_OrderLines.Qty, "'", "''") & "'": z_sep = " and "
         if not z_OrderLines.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_OrderLines.WhereClause
@@ -166,7 +166,7 @@ Public Class DAL
         z_sql = "Delete from OrderLines"
         If z_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "OrderId='" & Replace(z_OrderLines.OrderId, "'", "''") & "'": z_sep = " and "
         If z_OrderLines.IsDirty.LineNo then z_sql = z_sql & z_sep & "LineNo='" & Replace(z_OrderLines.LineNo, "'", "''") & "'": z_sep = " and "
-        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product='" & Replace(z_OrderLines.Product, "'", "''") & "'": z_sep = " and "
+        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product" & IIf(z_OrderLines.Product Is Nothing, " IS NULL", "='" & Replace(z_OrderLines.Product, "'", "''") & "'"): z_sep = " and "
         If z_OrderLines.IsDirty.Qty then z_sql = z_sql & z_sep & "Qty='" & Replace(z_OrderLines.Qty, "'", "''") & "'": z_sep = " and "
         if not z_OrderLines.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_OrderLines.WhereClause
@@ -196,7 +196,7 @@ Public Class DAL
         z_sep = " where "
             If where_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "OrderId='" & Replace(where_OrderLines.OrderId, "'", "''") & "'": z_sep = " and "
             If where_OrderLines.IsDirty.LineNo then z_sql = z_sql & z_sep & "LineNo='" & Replace(where_OrderLines.LineNo, "'", "''") & "'": z_sep = " and "
-            If where_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product='" & Replace(where_OrderLines.Product, "'", "''") & "'": z_sep = " and "
+            If where_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product" & IIf(where_OrderLines.Product Is Nothing, " IS NULL", "='" & Replace(where_OrderLines.Product, "'", "''") & "'"): z_sep = " and "
             If where_OrderLines.IsDirty.Qty then z_sql = z_sql & z_sep & "Qty='" & Replace(where_OrderLines.Qty, "'", "''") & "'": z_sep = " and "
         if not where_OrderLines.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_OrderLines.WhereClause
@@ -368,8 +368,8 @@ Public Class DAL
         If z_Orders_Customers.IsDirty.Orders_CustomerId then z_sql = z_sql & z_sep & "Orders.CustomerId='" & Replace(z_Orders_Customers.Orders_CustomerId, "'", "''") & "'": z_sep = " and "
         If z_Orders_Customers.IsDirty.Orders_Total then z_sql = z_sql & z_sep & "Orders.Total='" & z_Orders_Customers.Orders_Total.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_Orders_Customers.IsDirty.Customers_Id then z_sql = z_sql & z_sep & "Customers.Id='" & Replace(z_Orders_Customers.Customers_Id, "'", "''") & "'": z_sep = " and "
-        If z_Orders_Customers.IsDirty.Customers_Name then z_sql = z_sql & z_sep & "Customers.Name='" & Replace(z_Orders_Customers.Customers_Name, "'", "''") & "'": z_sep = " and "
-        If z_Orders_Customers.IsDirty.Customers_City then z_sql = z_sql & z_sep & "Customers.City='" & Replace(z_Orders_Customers.Customers_City, "'", "''") & "'": z_sep = " and "
+        If z_Orders_Customers.IsDirty.Customers_Name then z_sql = z_sql & z_sep & "Customers.Name" & IIf(z_Orders_Customers.Customers_Name Is Nothing, " IS NULL", "='" & Replace(z_Orders_Customers.Customers_Name, "'", "''") & "'"): z_sep = " and "
+        If z_Orders_Customers.IsDirty.Customers_City then z_sql = z_sql & z_sep & "Customers.City" & IIf(z_Orders_Customers.Customers_City Is Nothing, " IS NULL", "='" & Replace(z_Orders_Customers.Customers_City, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try

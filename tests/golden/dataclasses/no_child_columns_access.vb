@@ -11,7 +11,7 @@
         z_sql = z_sql & " from C,P2"
         z_sql = z_sql & z_sep & "C.a=P2.id": z_sep = " and "
         If z_C_P2.IsDirty.P2_id then z_sql = z_sql & z_sep & "P2.id='" & Replace(z_C_P2.P2_id, "'", "''") & "'": z_sep = " and "
-        If z_C_P2.IsDirty.P2_label then z_sql = z_sql & z_sep & "P2.label='" & Replace(z_C_P2.P2_label, "'", "''") & "'": z_sep = " and "
+        If z_C_P2.IsDirty.P2_label then z_sql = z_sql & z_sep & "P2.label" & IIf(z_C_P2.P2_label Is Nothing, " IS NULL", "='" & Replace(z_C_P2.P2_label, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try
@@ -36,7 +36,7 @@
         z_sql = z_sql & " from C,P2"
         z_sql = z_sql & z_sep & "C.c=P2.label": z_sep = " and "
         If z_C_P2_c.IsDirty.P2_id then z_sql = z_sql & z_sep & "P2.id='" & Replace(z_C_P2_c.P2_id, "'", "''") & "'": z_sep = " and "
-        If z_C_P2_c.IsDirty.P2_label then z_sql = z_sql & z_sep & "P2.label='" & Replace(z_C_P2_c.P2_label, "'", "''") & "'": z_sep = " and "
+        If z_C_P2_c.IsDirty.P2_label then z_sql = z_sql & z_sep & "P2.label" & IIf(z_C_P2_c.P2_label Is Nothing, " IS NULL", "='" & Replace(z_C_P2_c.P2_label, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try
@@ -61,7 +61,7 @@
         z_sql = z_sql & " from C,P1"
         z_sql = z_sql & z_sep & "C.b=P1.id": z_sep = " and "
         If z_C_P1.IsDirty.P1_id then z_sql = z_sql & z_sep & "P1.id='" & Replace(z_C_P1.P1_id, "'", "''") & "'": z_sep = " and "
-        If z_C_P1.IsDirty.P1_label then z_sql = z_sql & z_sep & "P1.label='" & Replace(z_C_P1.P1_label, "'", "''") & "'": z_sep = " and "
+        If z_C_P1.IsDirty.P1_label then z_sql = z_sql & z_sep & "P1.label" & IIf(z_C_P1.P1_label Is Nothing, " IS NULL", "='" & Replace(z_C_P1.P1_label, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try
@@ -86,7 +86,7 @@
         z_sql = z_sql & " from C,P3"
         z_sql = z_sql & z_sep & "C.c=P3.id": z_sep = " and "
         If z_C_P3.IsDirty.P3_id then z_sql = z_sql & z_sep & "P3.id='" & Replace(z_C_P3.P3_id, "'", "''") & "'": z_sep = " and "
-        If z_C_P3.IsDirty.P3_label then z_sql = z_sql & z_sep & "P3.label='" & Replace(z_C_P3.P3_label, "'", "''") & "'": z_sep = " and "
+        If z_C_P3.IsDirty.P3_label then z_sql = z_sql & z_sep & "P3.label" & IIf(z_C_P3.P3_label Is Nothing, " IS NULL", "='" & Replace(z_C_P3.P3_label, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try

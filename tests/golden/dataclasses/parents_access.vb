@@ -19,7 +19,7 @@
         If z_C_P2.IsDirty.C_b then z_sql = z_sql & z_sep & "C.b='" & Replace(z_C_P2.C_b, "'", "''") & "'": z_sep = " and "
         If z_C_P2.IsDirty.C_c then z_sql = z_sql & z_sep & "C.c='" & Replace(z_C_P2.C_c, "'", "''") & "'": z_sep = " and "
         If z_C_P2.IsDirty.P2_id then z_sql = z_sql & z_sep & "P2.id='" & Replace(z_C_P2.P2_id, "'", "''") & "'": z_sep = " and "
-        If z_C_P2.IsDirty.P2_label then z_sql = z_sql & z_sep & "P2.label='" & Replace(z_C_P2.P2_label, "'", "''") & "'": z_sep = " and "
+        If z_C_P2.IsDirty.P2_label then z_sql = z_sql & z_sep & "P2.label" & IIf(z_C_P2.P2_label Is Nothing, " IS NULL", "='" & Replace(z_C_P2.P2_label, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try
@@ -52,7 +52,7 @@
         If z_C_P2_c.IsDirty.C_b then z_sql = z_sql & z_sep & "C.b='" & Replace(z_C_P2_c.C_b, "'", "''") & "'": z_sep = " and "
         If z_C_P2_c.IsDirty.C_c then z_sql = z_sql & z_sep & "C.c='" & Replace(z_C_P2_c.C_c, "'", "''") & "'": z_sep = " and "
         If z_C_P2_c.IsDirty.P2_id then z_sql = z_sql & z_sep & "P2.id='" & Replace(z_C_P2_c.P2_id, "'", "''") & "'": z_sep = " and "
-        If z_C_P2_c.IsDirty.P2_label then z_sql = z_sql & z_sep & "P2.label='" & Replace(z_C_P2_c.P2_label, "'", "''") & "'": z_sep = " and "
+        If z_C_P2_c.IsDirty.P2_label then z_sql = z_sql & z_sep & "P2.label" & IIf(z_C_P2_c.P2_label Is Nothing, " IS NULL", "='" & Replace(z_C_P2_c.P2_label, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try
@@ -85,7 +85,7 @@
         If z_C_P1.IsDirty.C_b then z_sql = z_sql & z_sep & "C.b='" & Replace(z_C_P1.C_b, "'", "''") & "'": z_sep = " and "
         If z_C_P1.IsDirty.C_c then z_sql = z_sql & z_sep & "C.c='" & Replace(z_C_P1.C_c, "'", "''") & "'": z_sep = " and "
         If z_C_P1.IsDirty.P1_id then z_sql = z_sql & z_sep & "P1.id='" & Replace(z_C_P1.P1_id, "'", "''") & "'": z_sep = " and "
-        If z_C_P1.IsDirty.P1_label then z_sql = z_sql & z_sep & "P1.label='" & Replace(z_C_P1.P1_label, "'", "''") & "'": z_sep = " and "
+        If z_C_P1.IsDirty.P1_label then z_sql = z_sql & z_sep & "P1.label" & IIf(z_C_P1.P1_label Is Nothing, " IS NULL", "='" & Replace(z_C_P1.P1_label, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try
@@ -118,7 +118,7 @@
         If z_C_P3.IsDirty.C_b then z_sql = z_sql & z_sep & "C.b='" & Replace(z_C_P3.C_b, "'", "''") & "'": z_sep = " and "
         If z_C_P3.IsDirty.C_c then z_sql = z_sql & z_sep & "C.c='" & Replace(z_C_P3.C_c, "'", "''") & "'": z_sep = " and "
         If z_C_P3.IsDirty.P3_id then z_sql = z_sql & z_sep & "P3.id='" & Replace(z_C_P3.P3_id, "'", "''") & "'": z_sep = " and "
-        If z_C_P3.IsDirty.P3_label then z_sql = z_sql & z_sep & "P3.label='" & Replace(z_C_P3.P3_label, "'", "''") & "'": z_sep = " and "
+        If z_C_P3.IsDirty.P3_label then z_sql = z_sql & z_sep & "P3.label" & IIf(z_C_P3.P3_label Is Nothing, " IS NULL", "='" & Replace(z_C_P3.P3_label, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try

@@ -118,12 +118,17 @@ Public Class EMPLOYEES
     Private z_WhereClause As String
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
+    'Foreign Keys
+    Private z_EMPLOYEES As EMPLOYEES
+    Private z_EMPLOYEES_BOSS_ID As ArrayList
     Public Structure IsDirty_EMPLOYEES
         Public rowid As Boolean
         Public ID As Boolean
         Public BOSS_ID As Boolean
         Public DEPT_ID As Boolean
         Public NOTE As Boolean
+        Public EMPLOYEES As Boolean
+        Public EMPLOYEES_BOSS_ID As Boolean
     End Structure
     Private z_bool as IsDirty_EMPLOYEES
 #Region "Propriétés"
@@ -191,6 +196,27 @@ Public Class EMPLOYEES
     Public ReadOnly Property IsDirty() As IsDirty_EMPLOYEES
         Get
             Return z_bool
+        End Get
+    End Property
+    Public ReadOnly Property EMPLOYEES() As EMPLOYEES
+        Get
+            If Not IsDirty.EMPLOYEES Then
+                z_EMPLOYEES = New EMPLOYEES
+                z_EMPLOYEES.ID = z_BOSS_ID
+                z_EMPLOYEES = GetEMPLOYEES(z_EMPLOYEES)
+            End If
+            Return z_EMPLOYEES
+        End Get
+    End Property
+    Public ReadOnly Property EMPLOYEES_BOSS_ID() As ArrayList
+        Get
+            If Not IsDirty.EMPLOYEES_BOSS_ID Then
+                Dim y_EMPLOYEES As EMPLOYEES
+                y_EMPLOYEES = New EMPLOYEES
+                y_EMPLOYEES.BOSS_ID = z_ID
+                z_EMPLOYEES_BOSS_ID = ListEMPLOYEES(y_EMPLOYEES)
+            End If
+            Return z_EMPLOYEES_BOSS_ID
         End Get
     End Property
 #End Region

@@ -106,11 +106,16 @@ Public Class EMPLOYEES
     Private z_WhereClause As String
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
+    'Foreign Keys
+    Private z_EMPLOYEES As EMPLOYEES
+    Private z_EMPLOYEES_BOSS_ID As ArrayList
     Public Structure IsDirty_EMPLOYEES
         Public ID As Boolean
         Public BOSS_ID As Boolean
         Public DEPT_ID As Boolean
         Public NOTE As Boolean
+        Public EMPLOYEES As Boolean
+        Public EMPLOYEES_BOSS_ID As Boolean
     End Structure
     Private z_bool as IsDirty_EMPLOYEES
 #Region "Propriétés"
@@ -169,6 +174,27 @@ Public Class EMPLOYEES
     Public ReadOnly Property IsDirty() As IsDirty_EMPLOYEES
         Get
             Return z_bool
+        End Get
+    End Property
+    Public ReadOnly Property EMPLOYEES() As EMPLOYEES
+        Get
+            If Not IsDirty.EMPLOYEES Then
+                z_EMPLOYEES = New EMPLOYEES
+                z_EMPLOYEES.ID = z_BOSS_ID
+                z_EMPLOYEES = GetEMPLOYEES(z_EMPLOYEES)
+            End If
+            Return z_EMPLOYEES
+        End Get
+    End Property
+    Public ReadOnly Property EMPLOYEES_BOSS_ID() As ArrayList
+        Get
+            If Not IsDirty.EMPLOYEES_BOSS_ID Then
+                Dim y_EMPLOYEES As EMPLOYEES
+                y_EMPLOYEES = New EMPLOYEES
+                y_EMPLOYEES.BOSS_ID = z_ID
+                z_EMPLOYEES_BOSS_ID = ListEMPLOYEES(y_EMPLOYEES)
+            End If
+            Return z_EMPLOYEES_BOSS_ID
         End Get
     End Property
 #End Region
@@ -487,6 +513,104 @@ End Class
 
 
     'Foreign Keys - Join Classes
+Public Class EMPLOYEES_EMPLOYEES
+    Private z_EMPLOYEES_ID As Integer
+    Private z_EMPLOYEES_BOSS_ID As Integer
+    Private z_EMPLOYEES_DEPT_ID As Integer
+    Private z_EMPLOYEES_NOTE As  String 
+    Private z_EMPLOYEES_ID_BOSS_ID As Integer
+    Private z_EMPLOYEES_BOSS_ID_BOSS_ID As Integer
+    Private z_EMPLOYEES_DEPT_ID_BOSS_ID As Integer
+    Private z_EMPLOYEES_NOTE_BOSS_ID As  String 
+    Public Structure IsDirty_EMPLOYEES_EMPLOYEES
+        Public EMPLOYEES_ID As Boolean
+        Public EMPLOYEES_BOSS_ID As Boolean
+        Public EMPLOYEES_DEPT_ID As Boolean
+        Public EMPLOYEES_NOTE As Boolean
+        Public EMPLOYEES_ID_BOSS_ID As Boolean
+        Public EMPLOYEES_BOSS_ID_BOSS_ID As Boolean
+        Public EMPLOYEES_DEPT_ID_BOSS_ID As Boolean
+        Public EMPLOYEES_NOTE_BOSS_ID As Boolean
+    End Structure
+    Private z_bool as IsDirty_EMPLOYEES_EMPLOYEES
+    Public Property EMPLOYEES_ID() As Integer
+        Get
+            Return z_EMPLOYEES_ID
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.EMPLOYEES_ID = True
+            z_EMPLOYEES_ID = Value
+        End Set
+    End Property
+    Public Property EMPLOYEES_BOSS_ID() As Integer
+        Get
+            Return z_EMPLOYEES_BOSS_ID
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.EMPLOYEES_BOSS_ID = True
+            z_EMPLOYEES_BOSS_ID = Value
+        End Set
+    End Property
+    Public Property EMPLOYEES_DEPT_ID() As Integer
+        Get
+            Return z_EMPLOYEES_DEPT_ID
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.EMPLOYEES_DEPT_ID = True
+            z_EMPLOYEES_DEPT_ID = Value
+        End Set
+    End Property
+    Public Property EMPLOYEES_NOTE() As  String 
+        Get
+            Return z_EMPLOYEES_NOTE
+        End Get
+        Set(ByVal Value As  String )
+            z_bool.EMPLOYEES_NOTE = True
+            z_EMPLOYEES_NOTE = Value
+        End Set
+    End Property
+    Public Property EMPLOYEES_ID_BOSS_ID() As Integer
+        Get
+            Return z_EMPLOYEES_ID_BOSS_ID
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.EMPLOYEES_ID_BOSS_ID = True
+            z_EMPLOYEES_ID_BOSS_ID = Value
+        End Set
+    End Property
+    Public Property EMPLOYEES_BOSS_ID_BOSS_ID() As Integer
+        Get
+            Return z_EMPLOYEES_BOSS_ID_BOSS_ID
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.EMPLOYEES_BOSS_ID_BOSS_ID = True
+            z_EMPLOYEES_BOSS_ID_BOSS_ID = Value
+        End Set
+    End Property
+    Public Property EMPLOYEES_DEPT_ID_BOSS_ID() As Integer
+        Get
+            Return z_EMPLOYEES_DEPT_ID_BOSS_ID
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.EMPLOYEES_DEPT_ID_BOSS_ID = True
+            z_EMPLOYEES_DEPT_ID_BOSS_ID = Value
+        End Set
+    End Property
+    Public Property EMPLOYEES_NOTE_BOSS_ID() As  String 
+        Get
+            Return z_EMPLOYEES_NOTE_BOSS_ID
+        End Get
+        Set(ByVal Value As  String )
+            z_bool.EMPLOYEES_NOTE_BOSS_ID = True
+            z_EMPLOYEES_NOTE_BOSS_ID = Value
+        End Set
+    End Property
+    Public ReadOnly Property IsDirty() As IsDirty_EMPLOYEES_EMPLOYEES
+        Get
+            Return z_bool
+        End Get
+    End Property
+End Class
 Public Class EMPLOYEES_DEPTS
     Private z_EMPLOYEES_ID As Integer
     Private z_EMPLOYEES_BOSS_ID As Integer

@@ -192,11 +192,11 @@ Public Class DAL
         z_sql = z_sql & z_sep & "EMP.DEPTNO=DEPT.DEPTNO": z_sep = " and "
         z_sql = z_sql & z_sep & "EMP.DEPTNO=DEPT.DEPTNO": z_sep = " and "
         If z_EMP_DEPT.IsDirty.EMP_EMPNO then z_sql = z_sql & z_sep & "EMP.EMPNO='" & z_EMP_DEPT.EMP_EMPNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-        If z_EMP_DEPT.IsDirty.EMP_ENAME then z_sql = z_sql & z_sep & "EMP.ENAME='" & Replace(z_EMP_DEPT.EMP_ENAME, "'", "''") & "'": z_sep = " and "
+        If z_EMP_DEPT.IsDirty.EMP_ENAME then z_sql = z_sql & z_sep & "EMP.ENAME" & IIf(z_EMP_DEPT.EMP_ENAME Is Nothing, " IS NULL", "='" & Replace(z_EMP_DEPT.EMP_ENAME, "'", "''") & "'"): z_sep = " and "
         If z_EMP_DEPT.IsDirty.EMP_HIREDATE then z_sql = z_sql & z_sep & "EMP.HIREDATE='" & z_EMP_DEPT.EMP_HIREDATE.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_EMP_DEPT.IsDirty.EMP_DEPTNO then z_sql = z_sql & z_sep & "EMP.DEPTNO='" & z_EMP_DEPT.EMP_DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_EMP_DEPT.IsDirty.DEPT_DEPTNO then z_sql = z_sql & z_sep & "DEPT.DEPTNO='" & z_EMP_DEPT.DEPT_DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-        If z_EMP_DEPT.IsDirty.DEPT_DNAME then z_sql = z_sql & z_sep & "DEPT.DNAME='" & Replace(z_EMP_DEPT.DEPT_DNAME, "'", "''") & "'": z_sep = " and "
+        If z_EMP_DEPT.IsDirty.DEPT_DNAME then z_sql = z_sql & z_sep & "DEPT.DNAME" & IIf(z_EMP_DEPT.DEPT_DNAME Is Nothing, " IS NULL", "='" & Replace(z_EMP_DEPT.DEPT_DNAME, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OracleCommand(z_sql, cnx)
         Dim rdr As OracleDataReader
         Try

@@ -212,8 +212,8 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "select * from C"
-        If z_C.IsDirty.Code then z_sql = z_sql & z_sep & "Code='" & Replace(z_C.Code, "'", "''") & "'": z_sep = " and "
-        If z_C.IsDirty.Label then z_sql = z_sql & z_sep & "Label='" & Replace(z_C.Label, "'", "''") & "'": z_sep = " and "
+        If z_C.IsDirty.Code then z_sql = z_sql & z_sep & "Code" & IIf(z_C.Code Is Nothing, " IS NULL", "='" & Replace(z_C.Code, "'", "''") & "'"): z_sep = " and "
+        If z_C.IsDirty.Label then z_sql = z_sql & z_sep & "Label" & IIf(z_C.Label Is Nothing, " IS NULL", "='" & Replace(z_C.Label, "'", "''") & "'"): z_sep = " and "
         if not z_C.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_C.WhereClause
         End If 
@@ -237,8 +237,8 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "Delete from C"
-        If z_C.IsDirty.Code then z_sql = z_sql & z_sep & "Code='" & Replace(z_C.Code, "'", "''") & "'": z_sep = " and "
-        If z_C.IsDirty.Label then z_sql = z_sql & z_sep & "Label='" & Replace(z_C.Label, "'", "''") & "'": z_sep = " and "
+        If z_C.IsDirty.Code then z_sql = z_sql & z_sep & "Code" & IIf(z_C.Code Is Nothing, " IS NULL", "='" & Replace(z_C.Code, "'", "''") & "'"): z_sep = " and "
+        If z_C.IsDirty.Label then z_sql = z_sql & z_sep & "Label" & IIf(z_C.Label Is Nothing, " IS NULL", "='" & Replace(z_C.Label, "'", "''") & "'"): z_sep = " and "
         if not z_C.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_C.WhereClause
         End If 
@@ -263,8 +263,8 @@ Public Class DAL
         If update_C.IsDirty.Code then z_sql = z_sql & z_sep & "Code=" & IIf(update_C.Code Is Nothing, "NULL", "'" & Replace(update_C.Code, "'", "''") & "'"): z_sep = ", "
         If update_C.IsDirty.Label then z_sql = z_sql & z_sep & "Label=" & IIf(update_C.Label Is Nothing, "NULL", "'" & Replace(update_C.Label, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
-            If where_C.IsDirty.Code then z_sql = z_sql & z_sep & "Code='" & Replace(where_C.Code, "'", "''") & "'": z_sep = " and "
-            If where_C.IsDirty.Label then z_sql = z_sql & z_sep & "Label='" & Replace(where_C.Label, "'", "''") & "'": z_sep = " and "
+            If where_C.IsDirty.Code then z_sql = z_sql & z_sep & "Code" & IIf(where_C.Code Is Nothing, " IS NULL", "='" & Replace(where_C.Code, "'", "''") & "'"): z_sep = " and "
+            If where_C.IsDirty.Label then z_sql = z_sql & z_sep & "Label" & IIf(where_C.Label Is Nothing, " IS NULL", "='" & Replace(where_C.Label, "'", "''") & "'"): z_sep = " and "
         if not where_C.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_C.WhereClause
         End If 

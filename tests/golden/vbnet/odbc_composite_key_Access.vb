@@ -34,7 +34,7 @@ Public Class DAL
         z_sql = "select * from OrderLines"
         If z_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "OrderId='" & Replace(z_OrderLines.OrderId, "'", "''") & "'": z_sep = " and "
         If z_OrderLines.IsDirty.LineNo then z_sql = z_sql & z_sep & "LineNo='" & Replace(z_OrderLines.LineNo, "'", "''") & "'": z_sep = " and "
-        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product='" & Replace(z_OrderLines.Product, "'", "''") & "'": z_sep = " and "
+        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product" & IIf(z_OrderLines.Product Is Nothing, " IS NULL", "='" & Replace(z_OrderLines.Product, "'", "''") & "'"): z_sep = " and "
         If z_OrderLines.IsDirty.Qty then z_sql = z_sql & z_sep & "Qty='" & Replace(z_OrderLines.Qty, "'", "''") & "'": z_sep = " and "
         if not z_OrderLines.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_OrderLines.WhereClause
@@ -61,7 +61,7 @@ Public Class DAL
         z_sql = "Delete from OrderLines"
         If z_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "OrderId='" & Replace(z_OrderLines.OrderId, "'", "''") & "'": z_sep = " and "
         If z_OrderLines.IsDirty.LineNo then z_sql = z_sql & z_sep & "LineNo='" & Replace(z_OrderLines.LineNo, "'", "''") & "'": z_sep = " and "
-        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product='" & Replace(z_OrderLines.Product, "'", "''") & "'": z_sep = " and "
+        If z_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product" & IIf(z_OrderLines.Product Is Nothing, " IS NULL", "='" & Replace(z_OrderLines.Product, "'", "''") & "'"): z_sep = " and "
         If z_OrderLines.IsDirty.Qty then z_sql = z_sql & z_sep & "Qty='" & Replace(z_OrderLines.Qty, "'", "''") & "'": z_sep = " and "
         if not z_OrderLines.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_OrderLines.WhereClause
@@ -91,7 +91,7 @@ Public Class DAL
         z_sep = " where "
             If where_OrderLines.IsDirty.OrderId then z_sql = z_sql & z_sep & "OrderId='" & Replace(where_OrderLines.OrderId, "'", "''") & "'": z_sep = " and "
             If where_OrderLines.IsDirty.LineNo then z_sql = z_sql & z_sep & "LineNo='" & Replace(where_OrderLines.LineNo, "'", "''") & "'": z_sep = " and "
-            If where_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product='" & Replace(where_OrderLines.Product, "'", "''") & "'": z_sep = " and "
+            If where_OrderLines.IsDirty.Product then z_sql = z_sql & z_sep & "Product" & IIf(where_OrderLines.Product Is Nothing, " IS NULL", "='" & Replace(where_OrderLines.Product, "'", "''") & "'"): z_sep = " and "
             If where_OrderLines.IsDirty.Qty then z_sql = z_sql & z_sep & "Qty='" & Replace(where_OrderLines.Qty, "'", "''") & "'": z_sep = " and "
         if not where_OrderLines.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_OrderLines.WhereClause

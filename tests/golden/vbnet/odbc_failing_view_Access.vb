@@ -33,8 +33,8 @@ Public Class DAL
         z_sep = " where "
         z_sql = "select * from Customers"
         If z_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Customers.Id, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_Customers.Name, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City='" & Replace(z_Customers.City, "'", "''") & "'": z_sep = " and "
+        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name" & IIf(z_Customers.Name Is Nothing, " IS NULL", "='" & Replace(z_Customers.Name, "'", "''") & "'"): z_sep = " and "
+        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City" & IIf(z_Customers.City Is Nothing, " IS NULL", "='" & Replace(z_Customers.City, "'", "''") & "'"): z_sep = " and "
         if not z_Customers.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Customers.WhereClause
         End If 
@@ -59,8 +59,8 @@ Public Class DAL
         z_sep = " where "
         z_sql = "Delete from Customers"
         If z_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Customers.Id, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_Customers.Name, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City='" & Replace(z_Customers.City, "'", "''") & "'": z_sep = " and "
+        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name" & IIf(z_Customers.Name Is Nothing, " IS NULL", "='" & Replace(z_Customers.Name, "'", "''") & "'"): z_sep = " and "
+        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City" & IIf(z_Customers.City Is Nothing, " IS NULL", "='" & Replace(z_Customers.City, "'", "''") & "'"): z_sep = " and "
         if not z_Customers.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Customers.WhereClause
         End If 
@@ -87,8 +87,8 @@ Public Class DAL
         If update_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City=" & IIf(update_Customers.City Is Nothing, "NULL", "'" & Replace(update_Customers.City, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
             If where_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(where_Customers.Id, "'", "''") & "'": z_sep = " and "
-            If where_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(where_Customers.Name, "'", "''") & "'": z_sep = " and "
-            If where_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City='" & Replace(where_Customers.City, "'", "''") & "'": z_sep = " and "
+            If where_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name" & IIf(where_Customers.Name Is Nothing, " IS NULL", "='" & Replace(where_Customers.Name, "'", "''") & "'"): z_sep = " and "
+            If where_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City" & IIf(where_Customers.City Is Nothing, " IS NULL", "='" & Replace(where_Customers.City, "'", "''") & "'"): z_sep = " and "
         if not where_Customers.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Customers.WhereClause
         End If 
@@ -224,8 +224,8 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "select * from Notes"
-        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body='" & Replace(z_Notes.Body, "'", "''") & "'": z_sep = " and "
-        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp='" & Replace(z_Notes.Stamp, "'", "''") & "'": z_sep = " and "
+        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body" & IIf(z_Notes.Body Is Nothing, " IS NULL", "='" & Replace(z_Notes.Body, "'", "''") & "'"): z_sep = " and "
+        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp" & IIf(z_Notes.Stamp Is Nothing, " IS NULL", "='" & Replace(z_Notes.Stamp, "'", "''") & "'"): z_sep = " and "
         if not z_Notes.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Notes.WhereClause
         End If 
@@ -249,8 +249,8 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "Delete from Notes"
-        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body='" & Replace(z_Notes.Body, "'", "''") & "'": z_sep = " and "
-        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp='" & Replace(z_Notes.Stamp, "'", "''") & "'": z_sep = " and "
+        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body" & IIf(z_Notes.Body Is Nothing, " IS NULL", "='" & Replace(z_Notes.Body, "'", "''") & "'"): z_sep = " and "
+        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp" & IIf(z_Notes.Stamp Is Nothing, " IS NULL", "='" & Replace(z_Notes.Stamp, "'", "''") & "'"): z_sep = " and "
         if not z_Notes.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Notes.WhereClause
         End If 
@@ -275,8 +275,8 @@ Public Class DAL
         If update_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body=" & IIf(update_Notes.Body Is Nothing, "NULL", "'" & Replace(update_Notes.Body, "'", "''") & "'"): z_sep = ", "
         If update_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp=" & IIf(update_Notes.Stamp Is Nothing, "NULL", "'" & Replace(update_Notes.Stamp, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
-            If where_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body='" & Replace(where_Notes.Body, "'", "''") & "'": z_sep = " and "
-            If where_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp='" & Replace(where_Notes.Stamp, "'", "''") & "'": z_sep = " and "
+            If where_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body" & IIf(where_Notes.Body Is Nothing, " IS NULL", "='" & Replace(where_Notes.Body, "'", "''") & "'"): z_sep = " and "
+            If where_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp" & IIf(where_Notes.Stamp Is Nothing, " IS NULL", "='" & Replace(where_Notes.Stamp, "'", "''") & "'"): z_sep = " and "
         if not where_Notes.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Notes.WhereClause
         End If 

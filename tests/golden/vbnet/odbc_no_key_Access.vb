@@ -32,8 +32,8 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "select * from Notes"
-        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body='" & Replace(z_Notes.Body, "'", "''") & "'": z_sep = " and "
-        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp='" & Replace(z_Notes.Stamp, "'", "''") & "'": z_sep = " and "
+        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body" & IIf(z_Notes.Body Is Nothing, " IS NULL", "='" & Replace(z_Notes.Body, "'", "''") & "'"): z_sep = " and "
+        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp" & IIf(z_Notes.Stamp Is Nothing, " IS NULL", "='" & Replace(z_Notes.Stamp, "'", "''") & "'"): z_sep = " and "
         if not z_Notes.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Notes.WhereClause
         End If 
@@ -57,8 +57,8 @@ Public Class DAL
         Dim z_sql As String
         z_sep = " where "
         z_sql = "Delete from Notes"
-        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body='" & Replace(z_Notes.Body, "'", "''") & "'": z_sep = " and "
-        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp='" & Replace(z_Notes.Stamp, "'", "''") & "'": z_sep = " and "
+        If z_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body" & IIf(z_Notes.Body Is Nothing, " IS NULL", "='" & Replace(z_Notes.Body, "'", "''") & "'"): z_sep = " and "
+        If z_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp" & IIf(z_Notes.Stamp Is Nothing, " IS NULL", "='" & Replace(z_Notes.Stamp, "'", "''") & "'"): z_sep = " and "
         if not z_Notes.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Notes.WhereClause
         End If 
@@ -83,8 +83,8 @@ Public Class DAL
         If update_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body=" & IIf(update_Notes.Body Is Nothing, "NULL", "'" & Replace(update_Notes.Body, "'", "''") & "'"): z_sep = ", "
         If update_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp=" & IIf(update_Notes.Stamp Is Nothing, "NULL", "'" & Replace(update_Notes.Stamp, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
-            If where_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body='" & Replace(where_Notes.Body, "'", "''") & "'": z_sep = " and "
-            If where_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp='" & Replace(where_Notes.Stamp, "'", "''") & "'": z_sep = " and "
+            If where_Notes.IsDirty.Body then z_sql = z_sql & z_sep & "Body" & IIf(where_Notes.Body Is Nothing, " IS NULL", "='" & Replace(where_Notes.Body, "'", "''") & "'"): z_sep = " and "
+            If where_Notes.IsDirty.Stamp then z_sql = z_sql & z_sep & "Stamp" & IIf(where_Notes.Stamp Is Nothing, " IS NULL", "='" & Replace(where_Notes.Stamp, "'", "''") & "'"): z_sep = " and "
         if not where_Notes.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Notes.WhereClause
         End If 

@@ -33,8 +33,8 @@ Public Class DAL
         z_sep = " where "
         z_sql = "select * from Customers"
         If z_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Customers.Id, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_Customers.Name, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City='" & Replace(z_Customers.City, "'", "''") & "'": z_sep = " and "
+        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name" & IIf(z_Customers.Name Is Nothing, " IS NULL", "='" & Replace(z_Customers.Name, "'", "''") & "'"): z_sep = " and "
+        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City" & IIf(z_Customers.City Is Nothing, " IS NULL", "='" & Replace(z_Customers.City, "'", "''") & "'"): z_sep = " and "
         if not z_Customers.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Customers.WhereClause
         End If 
@@ -59,8 +59,8 @@ Public Class DAL
         z_sep = " where "
         z_sql = "Delete from Customers"
         If z_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(z_Customers.Id, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_Customers.Name, "'", "''") & "'": z_sep = " and "
-        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City='" & Replace(z_Customers.City, "'", "''") & "'": z_sep = " and "
+        If z_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name" & IIf(z_Customers.Name Is Nothing, " IS NULL", "='" & Replace(z_Customers.Name, "'", "''") & "'"): z_sep = " and "
+        If z_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City" & IIf(z_Customers.City Is Nothing, " IS NULL", "='" & Replace(z_Customers.City, "'", "''") & "'"): z_sep = " and "
         if not z_Customers.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Customers.WhereClause
         End If 
@@ -87,8 +87,8 @@ Public Class DAL
         If update_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City=" & IIf(update_Customers.City Is Nothing, "NULL", "'" & Replace(update_Customers.City, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
             If where_Customers.IsDirty.Id then z_sql = z_sql & z_sep & "Id='" & Replace(where_Customers.Id, "'", "''") & "'": z_sep = " and "
-            If where_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name='" & Replace(where_Customers.Name, "'", "''") & "'": z_sep = " and "
-            If where_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City='" & Replace(where_Customers.City, "'", "''") & "'": z_sep = " and "
+            If where_Customers.IsDirty.Name then z_sql = z_sql & z_sep & "Name" & IIf(where_Customers.Name Is Nothing, " IS NULL", "='" & Replace(where_Customers.Name, "'", "''") & "'"): z_sep = " and "
+            If where_Customers.IsDirty.City then z_sql = z_sql & z_sep & "City" & IIf(where_Customers.City Is Nothing, " IS NULL", "='" & Replace(where_Customers.City, "'", "''") & "'"): z_sep = " and "
         if not where_Customers.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Customers.WhereClause
         End If 

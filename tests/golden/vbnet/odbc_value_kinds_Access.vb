@@ -37,7 +37,8 @@ Public Class DAL
         If z_Payments.IsDirty.Due then z_sql = z_sql & z_sep & "Due='" & z_Payments.Due.ToString("yyyy-MM-dd", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_Payments.IsDirty.Amount then z_sql = z_sql & z_sep & "Amount='" & z_Payments.Amount.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & "Settled=" & IIf(z_Payments.Settled, "1", "0"): z_sep = " and "
-        If z_Payments.IsDirty.Memo then z_sql = z_sql & z_sep & "Memo='" & Replace(z_Payments.Memo, "'", "''") & "'": z_sep = " and "
+        If z_Payments.IsDirty.Memo then z_sql = z_sql & z_sep & "Memo" & IIf(z_Payments.Memo Is Nothing, " IS NULL", "='" & Replace(z_Payments.Memo, "'", "''") & "'"): z_sep = " and "
+        If z_Payments.IsDirty.Scan then z_sql = z_sql & z_sep & "Scan" & IIf(z_Payments.Scan Is Nothing, " IS NULL", "=X'" & Replace(BitConverter.ToString(IIf(z_Payments.Scan Is Nothing, New Byte() {}, z_Payments.Scan)), "-", "") & "'"): z_sep = " and "
         if not z_Payments.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Payments.WhereClause
         End If 
@@ -66,7 +67,8 @@ Public Class DAL
         If z_Payments.IsDirty.Due then z_sql = z_sql & z_sep & "Due='" & z_Payments.Due.ToString("yyyy-MM-dd", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_Payments.IsDirty.Amount then z_sql = z_sql & z_sep & "Amount='" & z_Payments.Amount.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & "Settled=" & IIf(z_Payments.Settled, "1", "0"): z_sep = " and "
-        If z_Payments.IsDirty.Memo then z_sql = z_sql & z_sep & "Memo='" & Replace(z_Payments.Memo, "'", "''") & "'": z_sep = " and "
+        If z_Payments.IsDirty.Memo then z_sql = z_sql & z_sep & "Memo" & IIf(z_Payments.Memo Is Nothing, " IS NULL", "='" & Replace(z_Payments.Memo, "'", "''") & "'"): z_sep = " and "
+        If z_Payments.IsDirty.Scan then z_sql = z_sql & z_sep & "Scan" & IIf(z_Payments.Scan Is Nothing, " IS NULL", "=X'" & Replace(BitConverter.ToString(IIf(z_Payments.Scan Is Nothing, New Byte() {}, z_Payments.Scan)), "-", "") & "'"): z_sep = " and "
         if not z_Payments.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Payments.WhereClause
         End If 
@@ -101,7 +103,8 @@ Public Class DAL
             If where_Payments.IsDirty.Due then z_sql = z_sql & z_sep & "Due='" & where_Payments.Due.ToString("yyyy-MM-dd", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
             If where_Payments.IsDirty.Amount then z_sql = z_sql & z_sep & "Amount='" & where_Payments.Amount.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
             If where_Payments.IsDirty.Settled then z_sql = z_sql & z_sep & "Settled=" & IIf(where_Payments.Settled, "1", "0"): z_sep = " and "
-            If where_Payments.IsDirty.Memo then z_sql = z_sql & z_sep & "Memo='" & Replace(where_Payments.Memo, "'", "''") & "'": z_sep = " and "
+            If where_Payments.IsDirty.Memo then z_sql = z_sql & z_sep & "Memo" & IIf(where_Payments.Memo Is Nothing, " IS NULL", "='" & Replace(where_Payments.Memo, "'", "''") & "'"): z_sep = " and "
+            If where_Payments.IsDirty.Scan then z_sql = z_sql & z_sep & "Scan" & IIf(where_Payments.Scan Is Nothing, " IS NULL", "=X'" & Replace(BitConverter.ToString(IIf(where_Payments.Scan Is Nothing, New Byte() {}, where_Payments.Scan)), "-", "") & "'"): z_sep = " and "
         if not where_Payments.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Payments.WhereClause
         End If 

@@ -33,7 +33,7 @@ Public Class DAL
         z_sep = " where "
         z_sql = "select * from DEPT"
         If z_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & z_DEPT.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-        If z_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME='" & Replace(z_DEPT.DNAME, "'", "''") & "'": z_sep = " and "
+        If z_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME" & IIf(z_DEPT.DNAME Is Nothing, " IS NULL", "='" & Replace(z_DEPT.DNAME, "'", "''") & "'"): z_sep = " and "
         if not z_DEPT.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_DEPT.WhereClause
         End If 
@@ -58,7 +58,7 @@ Public Class DAL
         z_sep = " where "
         z_sql = "Delete from DEPT"
         If z_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & z_DEPT.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-        If z_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME='" & Replace(z_DEPT.DNAME, "'", "''") & "'": z_sep = " and "
+        If z_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME" & IIf(z_DEPT.DNAME Is Nothing, " IS NULL", "='" & Replace(z_DEPT.DNAME, "'", "''") & "'"): z_sep = " and "
         if not z_DEPT.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_DEPT.WhereClause
         End If 
@@ -84,7 +84,7 @@ Public Class DAL
         If update_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME=" & IIf(update_DEPT.DNAME Is Nothing, "NULL", "'" & Replace(update_DEPT.DNAME, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
             If where_DEPT.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & where_DEPT.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-            If where_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME='" & Replace(where_DEPT.DNAME, "'", "''") & "'": z_sep = " and "
+            If where_DEPT.IsDirty.DNAME then z_sql = z_sql & z_sep & "DNAME" & IIf(where_DEPT.DNAME Is Nothing, " IS NULL", "='" & Replace(where_DEPT.DNAME, "'", "''") & "'"): z_sep = " and "
         if not where_DEPT.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_DEPT.WhereClause
         End If 
@@ -132,7 +132,7 @@ Public Class DAL
         z_sep = " where "
         z_sql = "select * from EMP"
         If z_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "EMPNO='" & z_EMP.EMPNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-        If z_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "ENAME='" & Replace(z_EMP.ENAME, "'", "''") & "'": z_sep = " and "
+        If z_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "ENAME" & IIf(z_EMP.ENAME Is Nothing, " IS NULL", "='" & Replace(z_EMP.ENAME, "'", "''") & "'"): z_sep = " and "
         If z_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & z_EMP.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not z_EMP.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_EMP.WhereClause
@@ -158,7 +158,7 @@ Public Class DAL
         z_sep = " where "
         z_sql = "Delete from EMP"
         If z_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "EMPNO='" & z_EMP.EMPNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-        If z_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "ENAME='" & Replace(z_EMP.ENAME, "'", "''") & "'": z_sep = " and "
+        If z_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "ENAME" & IIf(z_EMP.ENAME Is Nothing, " IS NULL", "='" & Replace(z_EMP.ENAME, "'", "''") & "'"): z_sep = " and "
         If z_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & z_EMP.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not z_EMP.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_EMP.WhereClause
@@ -186,7 +186,7 @@ Public Class DAL
         If update_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & update_EMP.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = ", "
         z_sep = " where "
             If where_EMP.IsDirty.EMPNO then z_sql = z_sql & z_sep & "EMPNO='" & where_EMP.EMPNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
-            If where_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "ENAME='" & Replace(where_EMP.ENAME, "'", "''") & "'": z_sep = " and "
+            If where_EMP.IsDirty.ENAME then z_sql = z_sql & z_sep & "ENAME" & IIf(where_EMP.ENAME Is Nothing, " IS NULL", "='" & Replace(where_EMP.ENAME, "'", "''") & "'"): z_sep = " and "
             If where_EMP.IsDirty.DEPTNO then z_sql = z_sql & z_sep & "DEPTNO='" & where_EMP.DEPTNO.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         if not where_EMP.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_EMP.WhereClause

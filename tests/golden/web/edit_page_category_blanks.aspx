@@ -1,4 +1,4 @@
-<%@ Page Language="vb" AutoEventWireup="false" Codebehind="edit_ Category .aspx.vb" Inherits="ShopWeb.edit_Category"%>
+<%@ Page Language="vb" AutoEventWireup="false" Codebehind="edit_ Category .aspx.vb" Inherits="ShopWeb.Edit_Category"%>
 <!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">
 <HTML>
     <HEAD>
@@ -7,7 +7,7 @@
         <meta name="CODE_LANGUAGE" content="Visual Basic 7.0">
         <meta name="vs_defaultClientScript" content="JavaScript">
         <meta name="vs_targetSchema" content="http://schemas.microsoft.com/intellisense/ie5">
-        <LINK href="Styles.css" type="text/css" rel="stylesheet">
+        <LINK href="../Styles.css" type="text/css" rel="stylesheet">
     </HEAD>
     <body MS_POSITIONING="FlowLayout">
         <form id="Edit_Category" method="post" runat="server">
@@ -35,7 +35,7 @@
             </P>
             <P><a href="#A_Product">Product List</a></P>
             <H2> Category  List</H2>
-            <P><asp:datagrid id="DtgCategory" runat="server" EnableViewState="True" AutoGenerateColumns="False" BorderColor="DarkSlateGray" BackColor="White" BorderStyle="None" BorderWidth="1px" CellPadding="2" GridLines="Horizontal">
+            <P><asp:datagrid id="DtgCategory" runat="server" EnableViewState="False" AutoGenerateColumns="False" BorderColor="DarkSlateGray" BackColor="White" BorderStyle="None" BorderWidth="1px" CellPadding="2" GridLines="Horizontal">
                     <AlternatingItemStyle BackColor="LightCyan"></AlternatingItemStyle>
                     <HeaderStyle BorderStyle="None" BackColor="#C0C0FF"></HeaderStyle>
                     <Columns>

@@ -1,4 +1,4 @@
-<%@ Page Language="vb" AutoEventWireup="false" Codebehind="edit_Employee.aspx.vb" Inherits="ShopWeb.edit_Employee"%>
+<%@ Page Language="vb" AutoEventWireup="false" Codebehind="edit_Employee.aspx.vb" Inherits="ShopWeb.Edit_Employee"%>
 <!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">
 <HTML>
     <HEAD>
@@ -7,7 +7,7 @@
         <meta name="CODE_LANGUAGE" content="Visual Basic 7.0">
         <meta name="vs_defaultClientScript" content="JavaScript">
         <meta name="vs_targetSchema" content="http://schemas.microsoft.com/intellisense/ie5">
-        <LINK href="Styles.css" type="text/css" rel="stylesheet">
+        <LINK href="../Styles.css" type="text/css" rel="stylesheet">
     </HEAD>
     <body MS_POSITIONING="FlowLayout">
         <form id="Edit_Employee" method="post" runat="server">
@@ -35,7 +35,7 @@
                 </TABLE>
             </P>
             <H2>Employee List</H2>
-            <P><asp:datagrid id="DtgEmployee" runat="server" EnableViewState="True" AutoGenerateColumns="False" BorderColor="DarkSlateGray" BackColor="White" BorderStyle="None" BorderWidth="1px" CellPadding="2" GridLines="Horizontal">
+            <P><asp:datagrid id="DtgEmployee" runat="server" EnableViewState="False" AutoGenerateColumns="False" BorderColor="DarkSlateGray" BackColor="White" BorderStyle="None" BorderWidth="1px" CellPadding="2" GridLines="Horizontal">
                     <AlternatingItemStyle BackColor="LightCyan"></AlternatingItemStyle>
                     <HeaderStyle BorderStyle="None" BackColor="#C0C0FF"></HeaderStyle>
                     <Columns>

@@ -21,7 +21,7 @@ Public Class Edit_Employee
 #End Region
 
 Private Sub Page_Load(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles MyBase.Load
-    If Not Page.IsPostBack Then initpage()
+    If Not Page.IsPostBack Then initpage() Else bindgrid()
 End Sub
 
 Private Sub initpage()
@@ -31,6 +31,7 @@ Private Sub initpage()
     DdlEmpId.DataTextField = "EmpId"
     DdlEmpId.DataValueField = "EmpId"
     DdlEmpId.DataBind()
+    DdlEmpId.Items.Insert(0, "")
 
     z_Employee.OrderClause = "EmpId"
     Ddl_f_Boss.DataSource = ListEmployee(z_Employee)
@@ -38,13 +39,19 @@ Private Sub initpage()
     Ddl_f_Boss.DataValueField = "EmpId"
     Ddl_f_Boss.DataBind()
 
-    DtgEmployee.DataSource = ListEmployee(z_Employee)
-    DtgEmployee.DataBind()
+    bindgrid()
         TxtEmpId.Text = ""
         TxtName.Text = ""
         TxtBoss.Text = ""
         DdlEmpId.SelectedIndex =-1
         DtgEmployee.SelectedIndex =-1
+End Sub
+
+Private Sub bindgrid()
+    Dim z_Employee As New Employee()
+    z_Employee.OrderClause = "EmpId"
+    DtgEmployee.DataSource = ListEmployee(z_Employee)
+    DtgEmployee.DataBind()
 End Sub
 
 Private Sub Ddl_f_Boss_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddl_f_Boss.SelectedIndexChanged
@@ -62,18 +69,19 @@ Private Sub DdlEmpId_SelectedIndexChanged(ByVal sender As System.Object, ByVal e
     Dim z_Employee As New Employee()
     If DdlEmpId.SelectedItem.Value <> "" Then z_Employee.EmpId = DdlEmpId.SelectedItem.Value
     z_Employee = EmployeeManager.GetEmployee(z_Employee)
-    TxtEmpId.text = z_Employee.EmpId
-    TxtName.text = z_Employee.Name
-    TxtBoss.text = z_Employee.Boss
+    If z_Employee.IsDirty.EmpId Then TxtEmpId.text = z_Employee.EmpId Else TxtEmpId.text = ""
+    If z_Employee.IsDirty.Name Then TxtName.text = z_Employee.Name Else TxtName.text = ""
+    If z_Employee.IsDirty.Boss Then TxtBoss.text = z_Employee.Boss Else TxtBoss.text = ""
 End Sub
 
     Private Sub Ok_Click(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ok.Click
     Dim y_Employee As New Employee()
     Dim z_Employee As New Employee()
-        z_Employee.EmpId = TxtEmpId.Text
-        z_Employee.Name = TxtName.Text
-        z_Employee.Boss = TxtBoss.Text
         y_Employee.EmpId = TxtEmpId.Text
+    Dim x_Employee As Employee = EmployeeManager.GetEmployee(y_Employee)
+        If TxtEmpId.Text <> "" Or x_Employee.IsDirty.EmpId Then z_Employee.EmpId = TxtEmpId.Text
+        If TxtName.Text <> "" Or x_Employee.IsDirty.Name Then z_Employee.Name = TxtName.Text
+        If TxtBoss.Text <> "" Or x_Employee.IsDirty.Boss Then z_Employee.Boss = TxtBoss.Text
     SaveEmployee(z_Employee, y_Employee)
     initpage()
     End Sub
@@ -94,9 +102,9 @@ End Sub
     Dim z_Employee as new Employee
     z_Employee.OrderClause = "EmpId"
     z_Employee= ListEmployee(z_Employee)(DtgEmployee.SelectedIndex)
-        TxtEmpId.Text = z_Employee.EmpId
-        TxtName.Text = z_Employee.Name
-        TxtBoss.Text = z_Employee.Boss
+        If z_Employee.IsDirty.EmpId Then TxtEmpId.Text = z_Employee.EmpId Else TxtEmpId.Text = ""
+        If z_Employee.IsDirty.Name Then TxtName.Text = z_Employee.Name Else TxtName.Text = ""
+        If z_Employee.IsDirty.Boss Then TxtBoss.Text = z_Employee.Boss Else TxtBoss.Text = ""
     For i = 0 To DdlEmpId.Items.Count - 1
         DdlEmpId.SelectedIndex = i
         If TxtEmpId.Text = DdlEmpId.SelectedItem.Value Then Exit For

@@ -22,7 +22,7 @@ Public Class Edit_Emp
 #End Region
 
 Private Sub Page_Load(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles MyBase.Load
-    If Not Page.IsPostBack Then initpage()
+    If Not Page.IsPostBack Then initpage() Else bindgrid()
 End Sub
 
 Private Sub initpage()
@@ -32,6 +32,7 @@ Private Sub initpage()
     DdlId.DataTextField = "Id"
     DdlId.DataValueField = "Id"
     DdlId.DataBind()
+    DdlId.Items.Insert(0, "")
 
     z_Emp.OrderClause = "Id"
     Ddl_f_Boss.DataSource = ListEmp(z_Emp)
@@ -39,13 +40,19 @@ Private Sub initpage()
     Ddl_f_Boss.DataValueField = "Id"
     Ddl_f_Boss.DataBind()
 
-    DtgEmp.DataSource = ListEmp(z_Emp)
-    DtgEmp.DataBind()
+    bindgrid()
         TxtId.Text = ""
         TxtName.Text = ""
         TxtBoss.Text = ""
         DdlId.SelectedIndex =-1
         DtgEmp.SelectedIndex =-1
+End Sub
+
+Private Sub bindgrid()
+    Dim z_Emp As New Emp()
+    z_Emp.OrderClause = "Id"
+    DtgEmp.DataSource = ListEmp(z_Emp)
+    DtgEmp.DataBind()
 End Sub
 
 Private Sub Ddl_f_Boss_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddl_f_Boss.SelectedIndexChanged
@@ -63,9 +70,9 @@ Private Sub DdlId_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As
     Dim z_Emp As New Emp()
     If DdlId.SelectedItem.Value <> "" Then z_Emp.Id = DdlId.SelectedItem.Value
     z_Emp = EmpManager.GetEmp(z_Emp)
-    TxtId.text = z_Emp.Id
-    TxtName.text = z_Emp.Name
-    TxtBoss.text = z_Emp.Boss
+    If z_Emp.IsDirty.Id Then TxtId.text = z_Emp.Id Else TxtId.text = ""
+    If z_Emp.IsDirty.Name Then TxtName.text = z_Emp.Name Else TxtName.text = ""
+    If z_Emp.IsDirty.Boss Then TxtBoss.text = z_Emp.Boss Else TxtBoss.text = ""
     DtgOrders.DataSource = z_Emp.Orders
     DtgOrders.DataBind()
 End Sub
@@ -73,10 +80,11 @@ End Sub
     Private Sub Ok_Click(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ok.Click
     Dim y_Emp As New Emp()
     Dim z_Emp As New Emp()
-        z_Emp.Id = TxtId.Text
-        z_Emp.Name = TxtName.Text
-        z_Emp.Boss = TxtBoss.Text
         y_Emp.Id = TxtId.Text
+    Dim x_Emp As Emp = EmpManager.GetEmp(y_Emp)
+        If TxtId.Text <> "" Or x_Emp.IsDirty.Id Then z_Emp.Id = TxtId.Text
+        If TxtName.Text <> "" Or x_Emp.IsDirty.Name Then z_Emp.Name = TxtName.Text
+        If TxtBoss.Text <> "" Or x_Emp.IsDirty.Boss Then z_Emp.Boss = TxtBoss.Text
     SaveEmp(z_Emp, y_Emp)
     initpage()
     End Sub
@@ -97,9 +105,9 @@ End Sub
     Dim z_Emp as new Emp
     z_Emp.OrderClause = "Id"
     z_Emp= ListEmp(z_Emp)(DtgEmp.SelectedIndex)
-        TxtId.Text = z_Emp.Id
-        TxtName.Text = z_Emp.Name
-        TxtBoss.Text = z_Emp.Boss
+        If z_Emp.IsDirty.Id Then TxtId.Text = z_Emp.Id Else TxtId.Text = ""
+        If z_Emp.IsDirty.Name Then TxtName.Text = z_Emp.Name Else TxtName.Text = ""
+        If z_Emp.IsDirty.Boss Then TxtBoss.Text = z_Emp.Boss Else TxtBoss.Text = ""
     For i = 0 To DdlId.Items.Count - 1
         DdlId.SelectedIndex = i
         If TxtId.Text = DdlId.SelectedItem.Value Then Exit For

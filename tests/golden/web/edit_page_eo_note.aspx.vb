@@ -19,17 +19,22 @@ Public Class Edit_Note
 #End Region
 
 Private Sub Page_Load(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles MyBase.Load
-    If Not Page.IsPostBack Then initpage()
+    If Not Page.IsPostBack Then initpage() Else bindgrid()
 End Sub
 
 Private Sub initpage()
     Dim z_Note As New Note()
-    DtgNote.DataSource = ListNote(z_Note)
-    DtgNote.DataBind()
+    bindgrid()
         TxtBody.Text = ""
         TxtWritten.Text = ""
         TxtRef.Text = ""
         DtgNote.SelectedIndex =-1
+End Sub
+
+Private Sub bindgrid()
+    Dim z_Note As New Note()
+    DtgNote.DataSource = ListNote(z_Note)
+    DtgNote.DataBind()
 End Sub
 
     Private Sub Ok_Click(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ok.Click
@@ -56,8 +61,8 @@ End Sub
     Dim i As Integer
     Dim z_Note as new Note
     z_Note= ListNote(z_Note)(DtgNote.SelectedIndex)
-        TxtBody.Text = z_Note.Body
-        TxtWritten.Text = z_Note.Written
-        TxtRef.Text = z_Note.Ref
+        If z_Note.IsDirty.Body Then TxtBody.Text = z_Note.Body Else TxtBody.Text = ""
+        If z_Note.IsDirty.Written Then TxtWritten.Text = z_Note.Written Else TxtWritten.Text = ""
+        If z_Note.IsDirty.Ref Then TxtRef.Text = z_Note.Ref Else TxtRef.Text = ""
     End Sub
 End Class

@@ -23,7 +23,7 @@ Public Class Edit_Orders
 #End Region
 
 Private Sub Page_Load(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles MyBase.Load
-    If Not Page.IsPostBack Then initpage()
+    If Not Page.IsPostBack Then initpage() Else bindgrid()
 End Sub
 
 Private Sub initpage()
@@ -34,6 +34,7 @@ Private Sub initpage()
     DdlId.DataTextField = "Id"
     DdlId.DataValueField = "Id"
     DdlId.DataBind()
+    DdlId.Items.Insert(0, "")
 
     z_Emp.OrderClause = "Id"
     Ddl_f_EmpId.DataSource = ListEmp(z_Emp)
@@ -41,14 +42,20 @@ Private Sub initpage()
     Ddl_f_EmpId.DataValueField = "Id"
     Ddl_f_EmpId.DataBind()
 
-    DtgOrders.DataSource = ListOrders(z_Orders)
-    DtgOrders.DataBind()
+    bindgrid()
         TxtId.Text = ""
         TxtEmpId.Text = ""
         TxtPlaced.Text = ""
         TxtTotal.Text = ""
         DdlId.SelectedIndex =-1
         DtgOrders.SelectedIndex =-1
+End Sub
+
+Private Sub bindgrid()
+    Dim z_Orders As New Orders()
+    z_Orders.OrderClause = "Id"
+    DtgOrders.DataSource = ListOrders(z_Orders)
+    DtgOrders.DataBind()
 End Sub
 
 Private Sub Ddl_f_EmpId_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddl_f_EmpId.SelectedIndexChanged
@@ -66,10 +73,10 @@ Private Sub DdlId_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As
     Dim z_Orders As New Orders()
     If DdlId.SelectedItem.Value <> "" Then z_Orders.Id = DdlId.SelectedItem.Value
     z_Orders = OrdersManager.GetOrders(z_Orders)
-    TxtId.text = z_Orders.Id
-    TxtEmpId.text = z_Orders.EmpId
-    TxtPlaced.text = z_Orders.Placed
-    TxtTotal.text = z_Orders.Total
+    If z_Orders.IsDirty.Id Then TxtId.text = z_Orders.Id Else TxtId.text = ""
+    If z_Orders.IsDirty.EmpId Then TxtEmpId.text = z_Orders.EmpId Else TxtEmpId.text = ""
+    If z_Orders.IsDirty.Placed Then TxtPlaced.text = z_Orders.Placed Else TxtPlaced.text = ""
+    If z_Orders.IsDirty.Total Then TxtTotal.text = z_Orders.Total Else TxtTotal.text = ""
     DtgLine.DataSource = z_Orders.Line
     DtgLine.DataBind()
 End Sub
@@ -77,11 +84,12 @@ End Sub
     Private Sub Ok_Click(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ok.Click
     Dim y_Orders As New Orders()
     Dim z_Orders As New Orders()
-        z_Orders.Id = TxtId.Text
-        z_Orders.EmpId = TxtEmpId.Text
-        z_Orders.Placed = TxtPlaced.Text
-        z_Orders.Total = TxtTotal.Text
         y_Orders.Id = TxtId.Text
+    Dim x_Orders As Orders = OrdersManager.GetOrders(y_Orders)
+        If TxtId.Text <> "" Or x_Orders.IsDirty.Id Then z_Orders.Id = TxtId.Text
+        If TxtEmpId.Text <> "" Or x_Orders.IsDirty.EmpId Then z_Orders.EmpId = TxtEmpId.Text
+        If TxtPlaced.Text <> "" Or x_Orders.IsDirty.Placed Then z_Orders.Placed = TxtPlaced.Text
+        If TxtTotal.Text <> "" Or x_Orders.IsDirty.Total Then z_Orders.Total = TxtTotal.Text
     SaveOrders(z_Orders, y_Orders)
     initpage()
     End Sub
@@ -102,10 +110,10 @@ End Sub
     Dim z_Orders as new Orders
     z_Orders.OrderClause = "Id"
     z_Orders= ListOrders(z_Orders)(DtgOrders.SelectedIndex)
-        TxtId.Text = z_Orders.Id
-        TxtEmpId.Text = z_Orders.EmpId
-        TxtPlaced.Text = z_Orders.Placed
-        TxtTotal.Text = z_Orders.Total
+        If z_Orders.IsDirty.Id Then TxtId.Text = z_Orders.Id Else TxtId.Text = ""
+        If z_Orders.IsDirty.EmpId Then TxtEmpId.Text = z_Orders.EmpId Else TxtEmpId.Text = ""
+        If z_Orders.IsDirty.Placed Then TxtPlaced.Text = z_Orders.Placed Else TxtPlaced.Text = ""
+        If z_Orders.IsDirty.Total Then TxtTotal.Text = z_Orders.Total Else TxtTotal.Text = ""
     For i = 0 To DdlId.Items.Count - 1
         DdlId.SelectedIndex = i
         If TxtId.Text = DdlId.SelectedItem.Value Then Exit For

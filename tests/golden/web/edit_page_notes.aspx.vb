@@ -19,16 +19,21 @@ Public Class Edit_Notes
 #End Region
 
 Private Sub Page_Load(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles MyBase.Load
-    If Not Page.IsPostBack Then initpage()
+    If Not Page.IsPostBack Then initpage() Else bindgrid()
 End Sub
 
 Private Sub initpage()
     Dim z_Notes As New Notes()
-    DtgNotes.DataSource = ListNotes(z_Notes)
-    DtgNotes.DataBind()
+    bindgrid()
         TxtBody.Text = ""
         TxtWritten.Text = ""
         DtgNotes.SelectedIndex =-1
+End Sub
+
+Private Sub bindgrid()
+    Dim z_Notes As New Notes()
+    DtgNotes.DataSource = ListNotes(z_Notes)
+    DtgNotes.DataBind()
 End Sub
 
     Private Sub Ok_Click(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ok.Click
@@ -54,7 +59,7 @@ End Sub
     Dim i As Integer
     Dim z_Notes as new Notes
     z_Notes= ListNotes(z_Notes)(DtgNotes.SelectedIndex)
-        TxtBody.Text = z_Notes.Body
-        TxtWritten.Text = z_Notes.Written
+        If z_Notes.IsDirty.Body Then TxtBody.Text = z_Notes.Body Else TxtBody.Text = ""
+        If z_Notes.IsDirty.Written Then TxtWritten.Text = z_Notes.Written Else TxtWritten.Text = ""
     End Sub
 End Class

@@ -23,7 +23,7 @@ Public Class Edit_Orders
 #End Region
 
 Private Sub Page_Load(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles MyBase.Load
-    If Not Page.IsPostBack Then initpage()
+    If Not Page.IsPostBack Then initpage() Else bindgrid()
 End Sub
 
 Private Sub initpage()
@@ -33,15 +33,22 @@ Private Sub initpage()
     DdlBranch.DataTextField = "Branch"
     DdlBranch.DataValueField = "Branch"
     DdlBranch.DataBind()
+    For i As Integer = DdlBranch.Items.Count - 1 To 1 Step -1
+        If DdlBranch.Items(i).Value = DdlBranch.Items(i - 1).Value Then DdlBranch.Items.RemoveAt(i)
+    Next
+    DdlBranch.Items.Insert(0, "")
 
     z_Orders.OrderClause = "OrderNo"
     DdlOrderNo.DataSource = ListOrders(z_Orders)
     DdlOrderNo.DataTextField = "OrderNo"
     DdlOrderNo.DataValueField = "OrderNo"
     DdlOrderNo.DataBind()
+    For i As Integer = DdlOrderNo.Items.Count - 1 To 1 Step -1
+        If DdlOrderNo.Items(i).Value = DdlOrderNo.Items(i - 1).Value Then DdlOrderNo.Items.RemoveAt(i)
+    Next
+    DdlOrderNo.Items.Insert(0, "")
 
-    DtgOrders.DataSource = ListOrders(z_Orders)
-    DtgOrders.DataBind()
+    bindgrid()
         TxtBranch.Text = ""
         TxtOrderNo.Text = ""
         TxtPlaced.Text = ""
@@ -50,14 +57,27 @@ Private Sub initpage()
         DtgOrders.SelectedIndex =-1
 End Sub
 
+Private Sub bindgrid()
+    Dim z_Orders As New Orders()
+    z_Orders.OrderClause = "OrderNo"
+    DtgOrders.DataSource = ListOrders(z_Orders)
+    DtgOrders.DataBind()
+End Sub
+
 Private Sub DdlBranch_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles DdlBranch.SelectedIndexChanged
     Dim z_Orders As New Orders()
     If DdlBranch.SelectedItem.Value <> "" Then z_Orders.Branch = DdlBranch.SelectedItem.Value
+    z_Orders.OrderClause = "OrderNo"
     DdlOrderNo.DataSource = ListOrders(z_Orders)
+    DdlOrderNo.DataBind()
+    For i As Integer = DdlOrderNo.Items.Count - 1 To 1 Step -1
+        If DdlOrderNo.Items(i).Value = DdlOrderNo.Items(i - 1).Value Then DdlOrderNo.Items.RemoveAt(i)
+    Next
+    DdlOrderNo.Items.Insert(0, "")
     z_Orders = OrdersManager.GetOrders(z_Orders)
-    TxtBranch.text = z_Orders.Branch
-    TxtOrderNo.text = z_Orders.OrderNo
-    TxtPlaced.text = z_Orders.Placed
+    If z_Orders.IsDirty.Branch Then TxtBranch.text = z_Orders.Branch Else TxtBranch.text = ""
+    If z_Orders.IsDirty.OrderNo Then TxtOrderNo.text = z_Orders.OrderNo Else TxtOrderNo.text = ""
+    If z_Orders.IsDirty.Placed Then TxtPlaced.text = z_Orders.Placed Else TxtPlaced.text = ""
     DtgOrderLine.DataSource = z_Orders.OrderLine
     DtgOrderLine.DataBind()
     DtgInvoice.DataSource = z_Orders.Invoice
@@ -69,9 +89,9 @@ Private Sub DdlOrderNo_SelectedIndexChanged(ByVal sender As System.Object, ByVal
     If DdlBranch.SelectedItem.Value <> "" Then z_Orders.Branch = DdlBranch.SelectedItem.Value
     If DdlOrderNo.SelectedItem.Value <> "" Then z_Orders.OrderNo = DdlOrderNo.SelectedItem.Value
     z_Orders = OrdersManager.GetOrders(z_Orders)
-    TxtBranch.text = z_Orders.Branch
-    TxtOrderNo.text = z_Orders.OrderNo
-    TxtPlaced.text = z_Orders.Placed
+    If z_Orders.IsDirty.Branch Then TxtBranch.text = z_Orders.Branch Else TxtBranch.text = ""
+    If z_Orders.IsDirty.OrderNo Then TxtOrderNo.text = z_Orders.OrderNo Else TxtOrderNo.text = ""
+    If z_Orders.IsDirty.Placed Then TxtPlaced.text = z_Orders.Placed Else TxtPlaced.text = ""
     DtgOrderLine.DataSource = z_Orders.OrderLine
     DtgOrderLine.DataBind()
     DtgInvoice.DataSource = z_Orders.Invoice
@@ -81,11 +101,12 @@ End Sub
     Private Sub Ok_Click(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ok.Click
     Dim y_Orders As New Orders()
     Dim z_Orders As New Orders()
-        z_Orders.Branch = TxtBranch.Text
-        z_Orders.OrderNo = TxtOrderNo.Text
-        z_Orders.Placed = TxtPlaced.Text
         y_Orders.Branch = TxtBranch.Text
         y_Orders.OrderNo = TxtOrderNo.Text
+    Dim x_Orders As Orders = OrdersManager.GetOrders(y_Orders)
+        If TxtBranch.Text <> "" Or x_Orders.IsDirty.Branch Then z_Orders.Branch = TxtBranch.Text
+        If TxtOrderNo.Text <> "" Or x_Orders.IsDirty.OrderNo Then z_Orders.OrderNo = TxtOrderNo.Text
+        If TxtPlaced.Text <> "" Or x_Orders.IsDirty.Placed Then z_Orders.Placed = TxtPlaced.Text
     SaveOrders(z_Orders, y_Orders)
     initpage()
     End Sub
@@ -107,9 +128,9 @@ End Sub
     Dim z_Orders as new Orders
     z_Orders.OrderClause = "OrderNo"
     z_Orders= ListOrders(z_Orders)(DtgOrders.SelectedIndex)
-        TxtBranch.Text = z_Orders.Branch
-        TxtOrderNo.Text = z_Orders.OrderNo
-        TxtPlaced.Text = z_Orders.Placed
+        If z_Orders.IsDirty.Branch Then TxtBranch.Text = z_Orders.Branch Else TxtBranch.Text = ""
+        If z_Orders.IsDirty.OrderNo Then TxtOrderNo.Text = z_Orders.OrderNo Else TxtOrderNo.Text = ""
+        If z_Orders.IsDirty.Placed Then TxtPlaced.Text = z_Orders.Placed Else TxtPlaced.Text = ""
     For i = 0 To DdlBranch.Items.Count - 1
         DdlBranch.SelectedIndex = i
         If TxtBranch.Text = DdlBranch.SelectedItem.Value Then Exit For

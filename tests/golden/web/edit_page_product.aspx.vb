@@ -26,7 +26,7 @@ Public Class Edit_Product
 #End Region
 
 Private Sub Page_Load(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles MyBase.Load
-    If Not Page.IsPostBack Then initpage()
+    If Not Page.IsPostBack Then initpage() Else bindgrid()
 End Sub
 
 Private Sub initpage()
@@ -38,6 +38,7 @@ Private Sub initpage()
     DdlProdId.DataTextField = "ProdId"
     DdlProdId.DataValueField = "ProdId"
     DdlProdId.DataBind()
+    DdlProdId.Items.Insert(0, "")
 
     z_Category.OrderClause = "CatId"
     Ddl_f_SubCat.DataSource = ListCategory(z_Category)
@@ -57,8 +58,7 @@ Private Sub initpage()
     Ddl_f_MainCat.DataValueField = "CatId"
     Ddl_f_MainCat.DataBind()
 
-    DtgProduct.DataSource = ListProduct(z_Product)
-    DtgProduct.DataBind()
+    bindgrid()
         TxtProdId.Text = ""
         TxtLabel.Text = ""
         TxtMainCat.Text = ""
@@ -66,6 +66,13 @@ Private Sub initpage()
         TxtSubCat.Text = ""
         DdlProdId.SelectedIndex =-1
         DtgProduct.SelectedIndex =-1
+End Sub
+
+Private Sub bindgrid()
+    Dim z_Product As New Product()
+    z_Product.OrderClause = "ProdId"
+    DtgProduct.DataSource = ListProduct(z_Product)
+    DtgProduct.DataBind()
 End Sub
 
 Private Sub Ddl_f_SubCat_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddl_f_SubCat.SelectedIndexChanged
@@ -105,11 +112,11 @@ Private Sub DdlProdId_SelectedIndexChanged(ByVal sender As System.Object, ByVal 
     Dim z_Product As New Product()
     If DdlProdId.SelectedItem.Value <> "" Then z_Product.ProdId = DdlProdId.SelectedItem.Value
     z_Product = ProductManager.GetProduct(z_Product)
-    TxtProdId.text = z_Product.ProdId
-    TxtLabel.text = z_Product.Label
-    TxtMainCat.text = z_Product.MainCat
-    TxtMaker.text = z_Product.Maker
-    TxtSubCat.text = z_Product.SubCat
+    If z_Product.IsDirty.ProdId Then TxtProdId.text = z_Product.ProdId Else TxtProdId.text = ""
+    If z_Product.IsDirty.Label Then TxtLabel.text = z_Product.Label Else TxtLabel.text = ""
+    If z_Product.IsDirty.MainCat Then TxtMainCat.text = z_Product.MainCat Else TxtMainCat.text = ""
+    If z_Product.IsDirty.Maker Then TxtMaker.text = z_Product.Maker Else TxtMaker.text = ""
+    If z_Product.IsDirty.SubCat Then TxtSubCat.text = z_Product.SubCat Else TxtSubCat.text = ""
     DtgReview.DataSource = z_Product.Review
     DtgReview.DataBind()
 End Sub
@@ -117,12 +124,13 @@ End Sub
     Private Sub Ok_Click(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ok.Click
     Dim y_Product As New Product()
     Dim z_Product As New Product()
-        z_Product.ProdId = TxtProdId.Text
-        z_Product.Label = TxtLabel.Text
-        z_Product.MainCat = TxtMainCat.Text
-        z_Product.Maker = TxtMaker.Text
-        z_Product.SubCat = TxtSubCat.Text
         y_Product.ProdId = TxtProdId.Text
+    Dim x_Product As Product = ProductManager.GetProduct(y_Product)
+        If TxtProdId.Text <> "" Or x_Product.IsDirty.ProdId Then z_Product.ProdId = TxtProdId.Text
+        If TxtLabel.Text <> "" Or x_Product.IsDirty.Label Then z_Product.Label = TxtLabel.Text
+        If TxtMainCat.Text <> "" Or x_Product.IsDirty.MainCat Then z_Product.MainCat = TxtMainCat.Text
+        If TxtMaker.Text <> "" Or x_Product.IsDirty.Maker Then z_Product.Maker = TxtMaker.Text
+        If TxtSubCat.Text <> "" Or x_Product.IsDirty.SubCat Then z_Product.SubCat = TxtSubCat.Text
     SaveProduct(z_Product, y_Product)
     initpage()
     End Sub
@@ -143,11 +151,11 @@ End Sub
     Dim z_Product as new Product
     z_Product.OrderClause = "ProdId"
     z_Product= ListProduct(z_Product)(DtgProduct.SelectedIndex)
-        TxtProdId.Text = z_Product.ProdId
-        TxtLabel.Text = z_Product.Label
-        TxtMainCat.Text = z_Product.MainCat
-        TxtMaker.Text = z_Product.Maker
-        TxtSubCat.Text = z_Product.SubCat
+        If z_Product.IsDirty.ProdId Then TxtProdId.Text = z_Product.ProdId Else TxtProdId.Text = ""
+        If z_Product.IsDirty.Label Then TxtLabel.Text = z_Product.Label Else TxtLabel.Text = ""
+        If z_Product.IsDirty.MainCat Then TxtMainCat.Text = z_Product.MainCat Else TxtMainCat.Text = ""
+        If z_Product.IsDirty.Maker Then TxtMaker.Text = z_Product.Maker Else TxtMaker.Text = ""
+        If z_Product.IsDirty.SubCat Then TxtSubCat.Text = z_Product.SubCat Else TxtSubCat.Text = ""
     For i = 0 To DdlProdId.Items.Count - 1
         DdlProdId.SelectedIndex = i
         If TxtProdId.Text = DdlProdId.SelectedItem.Value Then Exit For

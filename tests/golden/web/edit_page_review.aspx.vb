@@ -21,7 +21,7 @@ Public Class Edit_Review
 #End Region
 
 Private Sub Page_Load(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles MyBase.Load
-    If Not Page.IsPostBack Then initpage()
+    If Not Page.IsPostBack Then initpage() Else bindgrid()
 End Sub
 
 Private Sub initpage()
@@ -32,6 +32,7 @@ Private Sub initpage()
     DdlRevId.DataTextField = "RevId"
     DdlRevId.DataValueField = "RevId"
     DdlRevId.DataBind()
+    DdlRevId.Items.Insert(0, "")
 
     z_Product.OrderClause = "ProdId"
     Ddl_f_Prod.DataSource = ListProduct(z_Product)
@@ -39,13 +40,19 @@ Private Sub initpage()
     Ddl_f_Prod.DataValueField = "ProdId"
     Ddl_f_Prod.DataBind()
 
-    DtgReview.DataSource = ListReview(z_Review)
-    DtgReview.DataBind()
+    bindgrid()
         TxtRevId.Text = ""
         TxtProd.Text = ""
         TxtStars.Text = ""
         DdlRevId.SelectedIndex =-1
         DtgReview.SelectedIndex =-1
+End Sub
+
+Private Sub bindgrid()
+    Dim z_Review As New Review()
+    z_Review.OrderClause = "RevId"
+    DtgReview.DataSource = ListReview(z_Review)
+    DtgReview.DataBind()
 End Sub
 
 Private Sub Ddl_f_Prod_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddl_f_Prod.SelectedIndexChanged
@@ -63,18 +70,19 @@ Private Sub DdlRevId_SelectedIndexChanged(ByVal sender As System.Object, ByVal e
     Dim z_Review As New Review()
     If DdlRevId.SelectedItem.Value <> "" Then z_Review.RevId = DdlRevId.SelectedItem.Value
     z_Review = ReviewManager.GetReview(z_Review)
-    TxtRevId.text = z_Review.RevId
-    TxtProd.text = z_Review.Prod
-    TxtStars.text = z_Review.Stars
+    If z_Review.IsDirty.RevId Then TxtRevId.text = z_Review.RevId Else TxtRevId.text = ""
+    If z_Review.IsDirty.Prod Then TxtProd.text = z_Review.Prod Else TxtProd.text = ""
+    If z_Review.IsDirty.Stars Then TxtStars.text = z_Review.Stars Else TxtStars.text = ""
 End Sub
 
     Private Sub Ok_Click(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ok.Click
     Dim y_Review As New Review()
     Dim z_Review As New Review()
-        z_Review.RevId = TxtRevId.Text
-        z_Review.Prod = TxtProd.Text
-        z_Review.Stars = TxtStars.Text
         y_Review.RevId = TxtRevId.Text
+    Dim x_Review As Review = ReviewManager.GetReview(y_Review)
+        If TxtRevId.Text <> "" Or x_Review.IsDirty.RevId Then z_Review.RevId = TxtRevId.Text
+        If TxtProd.Text <> "" Or x_Review.IsDirty.Prod Then z_Review.Prod = TxtProd.Text
+        If TxtStars.Text <> "" Or x_Review.IsDirty.Stars Then z_Review.Stars = TxtStars.Text
     SaveReview(z_Review, y_Review)
     initpage()
     End Sub
@@ -95,9 +103,9 @@ End Sub
     Dim z_Review as new Review
     z_Review.OrderClause = "RevId"
     z_Review= ListReview(z_Review)(DtgReview.SelectedIndex)
-        TxtRevId.Text = z_Review.RevId
-        TxtProd.Text = z_Review.Prod
-        TxtStars.Text = z_Review.Stars
+        If z_Review.IsDirty.RevId Then TxtRevId.Text = z_Review.RevId Else TxtRevId.Text = ""
+        If z_Review.IsDirty.Prod Then TxtProd.Text = z_Review.Prod Else TxtProd.Text = ""
+        If z_Review.IsDirty.Stars Then TxtStars.Text = z_Review.Stars Else TxtStars.Text = ""
     For i = 0 To DdlRevId.Items.Count - 1
         DdlRevId.SelectedIndex = i
         If TxtRevId.Text = DdlRevId.SelectedItem.Value Then Exit For

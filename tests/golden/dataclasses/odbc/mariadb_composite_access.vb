@@ -16,7 +16,7 @@
         z_sql = z_sql & z_sep & "order_lines.order_no=orders.order_no": z_sep = " and "
         If z_order_lines_orders.IsDirty.order_lines_order_no then z_sql = z_sql & z_sep & "order_lines.order_no='" & Replace(z_order_lines_orders.order_lines_order_no, "'", "''") & "'": z_sep = " and "
         If z_order_lines_orders.IsDirty.order_lines_line_no then z_sql = z_sql & z_sep & "order_lines.line_no='" & Replace(z_order_lines_orders.order_lines_line_no, "'", "''") & "'": z_sep = " and "
-        If z_order_lines_orders.IsDirty.order_lines_item then z_sql = z_sql & z_sep & "order_lines.item='" & Replace(Replace(z_order_lines_orders.order_lines_item, "\", "\\"), "'", "''") & "'": z_sep = " and "
+        If z_order_lines_orders.IsDirty.order_lines_item then z_sql = z_sql & z_sep & "order_lines.item" & IIf(z_order_lines_orders.order_lines_item Is Nothing, " IS NULL", "='" & Replace(Replace(z_order_lines_orders.order_lines_item, "\", "\\"), "'", "''") & "'"): z_sep = " and "
         If z_order_lines_orders.IsDirty.orders_order_no then z_sql = z_sql & z_sep & "orders.order_no='" & Replace(z_order_lines_orders.orders_order_no, "'", "''") & "'": z_sep = " and "
         If z_order_lines_orders.IsDirty.orders_customer_id then z_sql = z_sql & z_sep & "orders.customer_id='" & Replace(z_order_lines_orders.orders_customer_id, "'", "''") & "'": z_sep = " and "
         If z_order_lines_orders.IsDirty.orders_ordered then z_sql = z_sql & z_sep & "orders.ordered='" & z_order_lines_orders.orders_ordered.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
@@ -57,7 +57,7 @@
         If z_shipments_order_lines.IsDirty.shipments_line_no then z_sql = z_sql & z_sep & "shipments.line_no='" & Replace(z_shipments_order_lines.shipments_line_no, "'", "''") & "'": z_sep = " and "
         If z_shipments_order_lines.IsDirty.order_lines_order_no then z_sql = z_sql & z_sep & "order_lines.order_no='" & Replace(z_shipments_order_lines.order_lines_order_no, "'", "''") & "'": z_sep = " and "
         If z_shipments_order_lines.IsDirty.order_lines_line_no then z_sql = z_sql & z_sep & "order_lines.line_no='" & Replace(z_shipments_order_lines.order_lines_line_no, "'", "''") & "'": z_sep = " and "
-        If z_shipments_order_lines.IsDirty.order_lines_item then z_sql = z_sql & z_sep & "order_lines.item='" & Replace(Replace(z_shipments_order_lines.order_lines_item, "\", "\\"), "'", "''") & "'": z_sep = " and "
+        If z_shipments_order_lines.IsDirty.order_lines_item then z_sql = z_sql & z_sep & "order_lines.item" & IIf(z_shipments_order_lines.order_lines_item Is Nothing, " IS NULL", "='" & Replace(Replace(z_shipments_order_lines.order_lines_item, "\", "\\"), "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try

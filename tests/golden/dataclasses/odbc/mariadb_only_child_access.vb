@@ -18,7 +18,7 @@
         If z_orders_customers.IsDirty.orders_customer_id then z_sql = z_sql & z_sep & "orders.customer_id='" & Replace(z_orders_customers.orders_customer_id, "'", "''") & "'": z_sep = " and "
         If z_orders_customers.IsDirty.orders_ordered then z_sql = z_sql & z_sep & "orders.ordered='" & z_orders_customers.orders_ordered.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_orders_customers.IsDirty.customers_id then z_sql = z_sql & z_sep & "customers.id='" & Replace(z_orders_customers.customers_id, "'", "''") & "'": z_sep = " and "
-        If z_orders_customers.IsDirty.customers_name then z_sql = z_sql & z_sep & "customers.name='" & Replace(Replace(z_orders_customers.customers_name, "\", "\\"), "'", "''") & "'": z_sep = " and "
+        If z_orders_customers.IsDirty.customers_name then z_sql = z_sql & z_sep & "customers.name" & IIf(z_orders_customers.customers_name Is Nothing, " IS NULL", "='" & Replace(Replace(z_orders_customers.customers_name, "\", "\\"), "'", "''") & "'"): z_sep = " and "
         If z_orders_customers.IsDirty.customers_balance then z_sql = z_sql & z_sep & "customers.balance='" & z_orders_customers.customers_balance.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader

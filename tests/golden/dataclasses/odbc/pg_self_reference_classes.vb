@@ -15,11 +15,16 @@ Public Class employees
     Private z_WhereClause As String
     'Order Clause, without Order By keyword 
     Private z_OrderClause As String
+    'Foreign Keys
+    Private z_employees As employees
+    Private z_employees_boss_id As ArrayList
     Public Structure IsDirty_employees
         Public id As Boolean
         Public boss_id As Boolean
         Public dept_id As Boolean
         Public name As Boolean
+        Public employees As Boolean
+        Public employees_boss_id As Boolean
     End Structure
     Private z_bool as IsDirty_employees
 #Region "Propriétés"
@@ -80,6 +85,27 @@ Public Class employees
             Return z_bool
         End Get
     End Property
+    Public ReadOnly Property employees() As employees
+        Get
+            If Not IsDirty.employees Then
+                z_employees = New employees
+                z_employees.id = z_boss_id
+                z_employees = Getemployees(z_employees)
+            End If
+            Return z_employees
+        End Get
+    End Property
+    Public ReadOnly Property employees_boss_id() As ArrayList
+        Get
+            If Not IsDirty.employees_boss_id Then
+                Dim y_employees As employees
+                y_employees = New employees
+                y_employees.boss_id = z_id
+                z_employees_boss_id = Listemployees(y_employees)
+            End If
+            Return z_employees_boss_id
+        End Get
+    End Property
 #End Region
 
 #Region "Constructeurs"
@@ -98,6 +124,104 @@ End Class
 
 
     'Foreign Keys - Join Classes
+Public Class employees_employees
+    Private z_employees_id As Integer
+    Private z_employees_boss_id As Integer
+    Private z_employees_dept_id As Integer
+    Private z_employees_name As String
+    Private z_employees_id_boss_id As Integer
+    Private z_employees_boss_id_boss_id As Integer
+    Private z_employees_dept_id_boss_id As Integer
+    Private z_employees_name_boss_id As String
+    Public Structure IsDirty_employees_employees
+        Public employees_id As Boolean
+        Public employees_boss_id As Boolean
+        Public employees_dept_id As Boolean
+        Public employees_name As Boolean
+        Public employees_id_boss_id As Boolean
+        Public employees_boss_id_boss_id As Boolean
+        Public employees_dept_id_boss_id As Boolean
+        Public employees_name_boss_id As Boolean
+    End Structure
+    Private z_bool as IsDirty_employees_employees
+    Public Property employees_id() As Integer
+        Get
+            Return z_employees_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.employees_id = True
+            z_employees_id = Value
+        End Set
+    End Property
+    Public Property employees_boss_id() As Integer
+        Get
+            Return z_employees_boss_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.employees_boss_id = True
+            z_employees_boss_id = Value
+        End Set
+    End Property
+    Public Property employees_dept_id() As Integer
+        Get
+            Return z_employees_dept_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.employees_dept_id = True
+            z_employees_dept_id = Value
+        End Set
+    End Property
+    Public Property employees_name() As String
+        Get
+            Return z_employees_name
+        End Get
+        Set(ByVal Value As String)
+            z_bool.employees_name = True
+            z_employees_name = Value
+        End Set
+    End Property
+    Public Property employees_id_boss_id() As Integer
+        Get
+            Return z_employees_id_boss_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.employees_id_boss_id = True
+            z_employees_id_boss_id = Value
+        End Set
+    End Property
+    Public Property employees_boss_id_boss_id() As Integer
+        Get
+            Return z_employees_boss_id_boss_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.employees_boss_id_boss_id = True
+            z_employees_boss_id_boss_id = Value
+        End Set
+    End Property
+    Public Property employees_dept_id_boss_id() As Integer
+        Get
+            Return z_employees_dept_id_boss_id
+        End Get
+        Set(ByVal Value As Integer)
+            z_bool.employees_dept_id_boss_id = True
+            z_employees_dept_id_boss_id = Value
+        End Set
+    End Property
+    Public Property employees_name_boss_id() As String
+        Get
+            Return z_employees_name_boss_id
+        End Get
+        Set(ByVal Value As String)
+            z_bool.employees_name_boss_id = True
+            z_employees_name_boss_id = Value
+        End Set
+    End Property
+    Public ReadOnly Property IsDirty() As IsDirty_employees_employees
+        Get
+            Return z_bool
+        End Get
+    End Property
+End Class
 Public Class employees_depts
     Private z_employees_id As Integer
     Private z_employees_boss_id As Integer

@@ -16,7 +16,7 @@
         z_sql = z_sql & z_sep & "ORDER_LINES.ORDER_NO=ORDERS.ORDER_NO": z_sep = " and "
         If z_ORDER_LINES_ORDERS.IsDirty.ORDER_LINES_ORDER_NO then z_sql = z_sql & z_sep & "ORDER_LINES.ORDER_NO='" & Replace(z_ORDER_LINES_ORDERS.ORDER_LINES_ORDER_NO, "'", "''") & "'": z_sep = " and "
         If z_ORDER_LINES_ORDERS.IsDirty.ORDER_LINES_LINE_NO then z_sql = z_sql & z_sep & "ORDER_LINES.LINE_NO='" & Replace(z_ORDER_LINES_ORDERS.ORDER_LINES_LINE_NO, "'", "''") & "'": z_sep = " and "
-        If z_ORDER_LINES_ORDERS.IsDirty.ORDER_LINES_ITEM then z_sql = z_sql & z_sep & "ORDER_LINES.ITEM='" & Replace(z_ORDER_LINES_ORDERS.ORDER_LINES_ITEM, "'", "''") & "'": z_sep = " and "
+        If z_ORDER_LINES_ORDERS.IsDirty.ORDER_LINES_ITEM then z_sql = z_sql & z_sep & "ORDER_LINES.ITEM" & IIf(z_ORDER_LINES_ORDERS.ORDER_LINES_ITEM Is Nothing, " IS NULL", "='" & Replace(z_ORDER_LINES_ORDERS.ORDER_LINES_ITEM, "'", "''") & "'"): z_sep = " and "
         If z_ORDER_LINES_ORDERS.IsDirty.ORDERS_ORDER_NO then z_sql = z_sql & z_sep & "ORDERS.ORDER_NO='" & Replace(z_ORDER_LINES_ORDERS.ORDERS_ORDER_NO, "'", "''") & "'": z_sep = " and "
         If z_ORDER_LINES_ORDERS.IsDirty.ORDERS_CUSTOMER_ID then z_sql = z_sql & z_sep & "ORDERS.CUSTOMER_ID='" & Replace(z_ORDER_LINES_ORDERS.ORDERS_CUSTOMER_ID, "'", "''") & "'": z_sep = " and "
         If z_ORDER_LINES_ORDERS.IsDirty.ORDERS_ORDERED then z_sql = z_sql & z_sep & "ORDERS.ORDERED='" & z_ORDER_LINES_ORDERS.ORDERS_ORDERED.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
@@ -57,7 +57,7 @@
         If z_SHIPMENTS_ORDER_LINES.IsDirty.SHIPMENTS_LINE_NO then z_sql = z_sql & z_sep & "SHIPMENTS.LINE_NO='" & Replace(z_SHIPMENTS_ORDER_LINES.SHIPMENTS_LINE_NO, "'", "''") & "'": z_sep = " and "
         If z_SHIPMENTS_ORDER_LINES.IsDirty.ORDER_LINES_ORDER_NO then z_sql = z_sql & z_sep & "ORDER_LINES.ORDER_NO='" & Replace(z_SHIPMENTS_ORDER_LINES.ORDER_LINES_ORDER_NO, "'", "''") & "'": z_sep = " and "
         If z_SHIPMENTS_ORDER_LINES.IsDirty.ORDER_LINES_LINE_NO then z_sql = z_sql & z_sep & "ORDER_LINES.LINE_NO='" & Replace(z_SHIPMENTS_ORDER_LINES.ORDER_LINES_LINE_NO, "'", "''") & "'": z_sep = " and "
-        If z_SHIPMENTS_ORDER_LINES.IsDirty.ORDER_LINES_ITEM then z_sql = z_sql & z_sep & "ORDER_LINES.ITEM='" & Replace(z_SHIPMENTS_ORDER_LINES.ORDER_LINES_ITEM, "'", "''") & "'": z_sep = " and "
+        If z_SHIPMENTS_ORDER_LINES.IsDirty.ORDER_LINES_ITEM then z_sql = z_sql & z_sep & "ORDER_LINES.ITEM" & IIf(z_SHIPMENTS_ORDER_LINES.ORDER_LINES_ITEM Is Nothing, " IS NULL", "='" & Replace(z_SHIPMENTS_ORDER_LINES.ORDER_LINES_ITEM, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try

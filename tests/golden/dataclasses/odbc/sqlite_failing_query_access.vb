@@ -19,7 +19,7 @@
         If z_ORDERS_CUSTOMERS.IsDirty.ORDERS_CUSTOMER_ID then z_sql = z_sql & z_sep & "ORDERS.CUSTOMER_ID='" & Replace(z_ORDERS_CUSTOMERS.ORDERS_CUSTOMER_ID, "'", "''") & "'": z_sep = " and "
         If z_ORDERS_CUSTOMERS.IsDirty.ORDERS_ORDERED then z_sql = z_sql & z_sep & "ORDERS.ORDERED='" & z_ORDERS_CUSTOMERS.ORDERS_ORDERED.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         If z_ORDERS_CUSTOMERS.IsDirty.CUSTOMERS_ID then z_sql = z_sql & z_sep & "CUSTOMERS.ID='" & Replace(z_ORDERS_CUSTOMERS.CUSTOMERS_ID, "'", "''") & "'": z_sep = " and "
-        If z_ORDERS_CUSTOMERS.IsDirty.CUSTOMERS_NAME then z_sql = z_sql & z_sep & "CUSTOMERS.NAME='" & Replace(z_ORDERS_CUSTOMERS.CUSTOMERS_NAME, "'", "''") & "'": z_sep = " and "
+        If z_ORDERS_CUSTOMERS.IsDirty.CUSTOMERS_NAME then z_sql = z_sql & z_sep & "CUSTOMERS.NAME" & IIf(z_ORDERS_CUSTOMERS.CUSTOMERS_NAME Is Nothing, " IS NULL", "='" & Replace(z_ORDERS_CUSTOMERS.CUSTOMERS_NAME, "'", "''") & "'"): z_sep = " and "
         If z_ORDERS_CUSTOMERS.IsDirty.CUSTOMERS_BALANCE then z_sql = z_sql & z_sep & "CUSTOMERS.BALANCE='" & z_ORDERS_CUSTOMERS.CUSTOMERS_BALANCE.ToString(System.Globalization.CultureInfo.InvariantCulture) & "'": z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader

@@ -1,4 +1,4 @@
-<%@ Page Language="vb" AutoEventWireup="false" Codebehind="edit_Table1.aspx.vb" Inherits="AccessWeb.edit_Table1"%>
+<%@ Page Language="vb" AutoEventWireup="false" Codebehind="edit_Table1.aspx.vb" Inherits="AccessWeb.Edit_Table1"%>
 <!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">
 <HTML>
     <HEAD>
@@ -7,7 +7,7 @@
         <meta name="CODE_LANGUAGE" content="Visual Basic 7.0">
         <meta name="vs_defaultClientScript" content="JavaScript">
         <meta name="vs_targetSchema" content="http://schemas.microsoft.com/intellisense/ie5">
-        <LINK href="Styles.css" type="text/css" rel="stylesheet">
+        <LINK href="../Styles.css" type="text/css" rel="stylesheet">
     </HEAD>
     <body MS_POSITIONING="FlowLayout">
         <form id="Edit_Table1" method="post" runat="server">
@@ -37,7 +37,7 @@
                 </TABLE>
             </P>
             <H2>Table1 List</H2>
-            <P><asp:datagrid id="DtgTable1" runat="server" EnableViewState="True" AutoGenerateColumns="False" BorderColor="DarkSlateGray" BackColor="White" BorderStyle="None" BorderWidth="1px" CellPadding="2" GridLines="Horizontal">
+            <P><asp:datagrid id="DtgTable1" runat="server" EnableViewState="False" AutoGenerateColumns="False" BorderColor="DarkSlateGray" BackColor="White" BorderStyle="None" BorderWidth="1px" CellPadding="2" GridLines="Horizontal">
                     <AlternatingItemStyle BackColor="LightCyan"></AlternatingItemStyle>
                     <HeaderStyle BorderStyle="None" BackColor="#C0C0FF"></HeaderStyle>
                     <Columns>

@@ -24,7 +24,7 @@ Public Class Edit_Table1
 #End Region
 
 Private Sub Page_Load(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles MyBase.Load
-    If Not Page.IsPostBack Then initpage()
+    If Not Page.IsPostBack Then initpage() Else bindgrid()
 End Sub
 
 Private Sub initpage()
@@ -36,6 +36,7 @@ Private Sub initpage()
     Ddlid.DataTextField = "id"
     Ddlid.DataValueField = "id"
     Ddlid.DataBind()
+    Ddlid.Items.Insert(0, "")
 
     z_Table2.OrderClause = "id"
     Ddl_f_otherfk1.DataSource = ListTable2(z_Table2)
@@ -49,8 +50,7 @@ Private Sub initpage()
     Ddl_f_otherfk2.DataValueField = "id"
     Ddl_f_otherfk2.DataBind()
 
-    DtgTable1.DataSource = ListTable1(z_Table1)
-    DtgTable1.DataBind()
+    bindgrid()
         Txtid.Text = ""
         Txtotherfk1.Text = ""
         Txtotherfk2.Text = ""
@@ -58,6 +58,13 @@ Private Sub initpage()
         Txtotherfk3.Text = ""
         Ddlid.SelectedIndex =-1
         DtgTable1.SelectedIndex =-1
+End Sub
+
+Private Sub bindgrid()
+    Dim z_Table1 As New Table1()
+    z_Table1.OrderClause = "id"
+    DtgTable1.DataSource = ListTable1(z_Table1)
+    DtgTable1.DataBind()
 End Sub
 
 Private Sub Ddl_f_otherfk1_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ddl_f_otherfk1.SelectedIndexChanged
@@ -86,22 +93,23 @@ Private Sub Ddlid_SelectedIndexChanged(ByVal sender As System.Object, ByVal e As
     Dim z_Table1 As New Table1()
     If Ddlid.SelectedItem.Value <> "" Then z_Table1.id = Ddlid.SelectedItem.Value
     z_Table1 = Table1Manager.GetTable1(z_Table1)
-    Txtid.text = z_Table1.id
-    Txtotherfk1.text = z_Table1.otherfk1
-    Txtotherfk2.text = z_Table1.otherfk2
-    Txtdata.text = z_Table1.data
-    Txtotherfk3.text = z_Table1.otherfk3
+    If z_Table1.IsDirty.id Then Txtid.text = z_Table1.id Else Txtid.text = ""
+    If z_Table1.IsDirty.otherfk1 Then Txtotherfk1.text = z_Table1.otherfk1 Else Txtotherfk1.text = ""
+    If z_Table1.IsDirty.otherfk2 Then Txtotherfk2.text = z_Table1.otherfk2 Else Txtotherfk2.text = ""
+    If z_Table1.IsDirty.data Then Txtdata.text = z_Table1.data Else Txtdata.text = ""
+    If z_Table1.IsDirty.otherfk3 Then Txtotherfk3.text = z_Table1.otherfk3 Else Txtotherfk3.text = ""
 End Sub
 
     Private Sub Ok_Click(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles Ok.Click
     Dim y_Table1 As New Table1()
     Dim z_Table1 As New Table1()
-        z_Table1.id = Txtid.Text
-        z_Table1.otherfk1 = Txtotherfk1.Text
-        z_Table1.otherfk2 = Txtotherfk2.Text
-        z_Table1.data = Txtdata.Text
-        z_Table1.otherfk3 = Txtotherfk3.Text
         y_Table1.id = Txtid.Text
+    Dim x_Table1 As Table1 = Table1Manager.GetTable1(y_Table1)
+        If Txtid.Text <> "" Or x_Table1.IsDirty.id Then z_Table1.id = Txtid.Text
+        If Txtotherfk1.Text <> "" Or x_Table1.IsDirty.otherfk1 Then z_Table1.otherfk1 = Txtotherfk1.Text
+        If Txtotherfk2.Text <> "" Or x_Table1.IsDirty.otherfk2 Then z_Table1.otherfk2 = Txtotherfk2.Text
+        If Txtdata.Text <> "" Or x_Table1.IsDirty.data Then z_Table1.data = Txtdata.Text
+        If Txtotherfk3.Text <> "" Or x_Table1.IsDirty.otherfk3 Then z_Table1.otherfk3 = Txtotherfk3.Text
     SaveTable1(z_Table1, y_Table1)
     initpage()
     End Sub
@@ -122,11 +130,11 @@ End Sub
     Dim z_Table1 as new Table1
     z_Table1.OrderClause = "id"
     z_Table1= ListTable1(z_Table1)(DtgTable1.SelectedIndex)
-        Txtid.Text = z_Table1.id
-        Txtotherfk1.Text = z_Table1.otherfk1
-        Txtotherfk2.Text = z_Table1.otherfk2
-        Txtdata.Text = z_Table1.data
-        Txtotherfk3.Text = z_Table1.otherfk3
+        If z_Table1.IsDirty.id Then Txtid.Text = z_Table1.id Else Txtid.Text = ""
+        If z_Table1.IsDirty.otherfk1 Then Txtotherfk1.Text = z_Table1.otherfk1 Else Txtotherfk1.Text = ""
+        If z_Table1.IsDirty.otherfk2 Then Txtotherfk2.Text = z_Table1.otherfk2 Else Txtotherfk2.Text = ""
+        If z_Table1.IsDirty.data Then Txtdata.Text = z_Table1.data Else Txtdata.Text = ""
+        If z_Table1.IsDirty.otherfk3 Then Txtotherfk3.Text = z_Table1.otherfk3 Else Txtotherfk3.Text = ""
     For i = 0 To Ddlid.Items.Count - 1
         Ddlid.SelectedIndex = i
         If Txtid.Text = Ddlid.SelectedItem.Value Then Exit For

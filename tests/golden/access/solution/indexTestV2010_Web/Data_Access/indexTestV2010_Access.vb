@@ -35,7 +35,7 @@ Public Class DAL
         If z_Table1.IsDirty.id then z_sql = z_sql & z_sep & "id=" & z_Table1.id: z_sep = " and "
         If z_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "otherfk1=" & z_Table1.otherfk1: z_sep = " and "
         If z_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "otherfk2=" & z_Table1.otherfk2: z_sep = " and "
-        If z_Table1.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(z_Table1.data, "'", "''") & "'": z_sep = " and "
+        If z_Table1.IsDirty.data then z_sql = z_sql & z_sep & "data" & IIf(z_Table1.data Is Nothing, " IS NULL", "='" & Replace(z_Table1.data, "'", "''") & "'"): z_sep = " and "
         If z_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3=" & z_Table1.otherfk3: z_sep = " and "
         if not z_Table1.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Table1.WhereClause
@@ -63,7 +63,7 @@ Public Class DAL
         If z_Table1.IsDirty.id then z_sql = z_sql & z_sep & "id=" & z_Table1.id: z_sep = " and "
         If z_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "otherfk1=" & z_Table1.otherfk1: z_sep = " and "
         If z_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "otherfk2=" & z_Table1.otherfk2: z_sep = " and "
-        If z_Table1.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(z_Table1.data, "'", "''") & "'": z_sep = " and "
+        If z_Table1.IsDirty.data then z_sql = z_sql & z_sep & "data" & IIf(z_Table1.data Is Nothing, " IS NULL", "='" & Replace(z_Table1.data, "'", "''") & "'"): z_sep = " and "
         If z_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3=" & z_Table1.otherfk3: z_sep = " and "
         if not z_Table1.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Table1.WhereClause
@@ -95,7 +95,7 @@ Public Class DAL
             If where_Table1.IsDirty.id then z_sql = z_sql & z_sep & "id=" & where_Table1.id: z_sep = " and "
             If where_Table1.IsDirty.otherfk1 then z_sql = z_sql & z_sep & "otherfk1=" & where_Table1.otherfk1: z_sep = " and "
             If where_Table1.IsDirty.otherfk2 then z_sql = z_sql & z_sep & "otherfk2=" & where_Table1.otherfk2: z_sep = " and "
-            If where_Table1.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(where_Table1.data, "'", "''") & "'": z_sep = " and "
+            If where_Table1.IsDirty.data then z_sql = z_sql & z_sep & "data" & IIf(where_Table1.data Is Nothing, " IS NULL", "='" & Replace(where_Table1.data, "'", "''") & "'"): z_sep = " and "
             If where_Table1.IsDirty.otherfk3 then z_sql = z_sql & z_sep & "otherfk3=" & where_Table1.otherfk3: z_sep = " and "
         if not where_Table1.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Table1.WhereClause
@@ -150,7 +150,7 @@ Public Class DAL
         z_sep = " where "
         z_sql = "select * from Table2"
         If z_Table2.IsDirty.id then z_sql = z_sql & z_sep & "id=" & z_Table2.id: z_sep = " and "
-        If z_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(z_Table2.data, "'", "''") & "'": z_sep = " and "
+        If z_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data" & IIf(z_Table2.data Is Nothing, " IS NULL", "='" & Replace(z_Table2.data, "'", "''") & "'"): z_sep = " and "
         if not z_Table2.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Table2.WhereClause
         End If 
@@ -175,7 +175,7 @@ Public Class DAL
         z_sep = " where "
         z_sql = "Delete from Table2"
         If z_Table2.IsDirty.id then z_sql = z_sql & z_sep & "id=" & z_Table2.id: z_sep = " and "
-        If z_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(z_Table2.data, "'", "''") & "'": z_sep = " and "
+        If z_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data" & IIf(z_Table2.data Is Nothing, " IS NULL", "='" & Replace(z_Table2.data, "'", "''") & "'"): z_sep = " and "
         if not z_Table2.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & z_Table2.WhereClause
         End If 
@@ -201,7 +201,7 @@ Public Class DAL
         If update_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data=" & IIf(update_Table2.data Is Nothing, "NULL", "'" & Replace(update_Table2.data, "'", "''") & "'"): z_sep = ", "
         z_sep = " where "
             If where_Table2.IsDirty.id then z_sql = z_sql & z_sep & "id=" & where_Table2.id: z_sep = " and "
-            If where_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data='" & Replace(where_Table2.data, "'", "''") & "'": z_sep = " and "
+            If where_Table2.IsDirty.data then z_sql = z_sql & z_sep & "data" & IIf(where_Table2.data Is Nothing, " IS NULL", "='" & Replace(where_Table2.data, "'", "''") & "'"): z_sep = " and "
         if not where_Table2.WhereClause Is Nothing then 
             z_sql = z_sql & z_sep & where_Table2.WhereClause
         End If 
@@ -263,10 +263,10 @@ Public Class DAL
         If z_Table1_Table2.IsDirty.Table1_id then z_sql = z_sql & z_sep & "Table1.id=" & z_Table1_Table2.Table1_id: z_sep = " and "
         If z_Table1_Table2.IsDirty.Table1_otherfk1 then z_sql = z_sql & z_sep & "Table1.otherfk1=" & z_Table1_Table2.Table1_otherfk1: z_sep = " and "
         If z_Table1_Table2.IsDirty.Table1_otherfk2 then z_sql = z_sql & z_sep & "Table1.otherfk2=" & z_Table1_Table2.Table1_otherfk2: z_sep = " and "
-        If z_Table1_Table2.IsDirty.Table1_data then z_sql = z_sql & z_sep & "Table1.data='" & Replace(z_Table1_Table2.Table1_data, "'", "''") & "'": z_sep = " and "
+        If z_Table1_Table2.IsDirty.Table1_data then z_sql = z_sql & z_sep & "Table1.data" & IIf(z_Table1_Table2.Table1_data Is Nothing, " IS NULL", "='" & Replace(z_Table1_Table2.Table1_data, "'", "''") & "'"): z_sep = " and "
         If z_Table1_Table2.IsDirty.Table1_otherfk3 then z_sql = z_sql & z_sep & "Table1.otherfk3=" & z_Table1_Table2.Table1_otherfk3: z_sep = " and "
         If z_Table1_Table2.IsDirty.Table2_id then z_sql = z_sql & z_sep & "Table2.id=" & z_Table1_Table2.Table2_id: z_sep = " and "
-        If z_Table1_Table2.IsDirty.Table2_data then z_sql = z_sql & z_sep & "Table2.data='" & Replace(z_Table1_Table2.Table2_data, "'", "''") & "'": z_sep = " and "
+        If z_Table1_Table2.IsDirty.Table2_data then z_sql = z_sql & z_sep & "Table2.data" & IIf(z_Table1_Table2.Table2_data Is Nothing, " IS NULL", "='" & Replace(z_Table1_Table2.Table2_data, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try
@@ -298,10 +298,10 @@ Public Class DAL
         If z_Table1_Table3.IsDirty.Table1_id then z_sql = z_sql & z_sep & "Table1.id=" & z_Table1_Table3.Table1_id: z_sep = " and "
         If z_Table1_Table3.IsDirty.Table1_otherfk1 then z_sql = z_sql & z_sep & "Table1.otherfk1=" & z_Table1_Table3.Table1_otherfk1: z_sep = " and "
         If z_Table1_Table3.IsDirty.Table1_otherfk2 then z_sql = z_sql & z_sep & "Table1.otherfk2=" & z_Table1_Table3.Table1_otherfk2: z_sep = " and "
-        If z_Table1_Table3.IsDirty.Table1_data then z_sql = z_sql & z_sep & "Table1.data='" & Replace(z_Table1_Table3.Table1_data, "'", "''") & "'": z_sep = " and "
+        If z_Table1_Table3.IsDirty.Table1_data then z_sql = z_sql & z_sep & "Table1.data" & IIf(z_Table1_Table3.Table1_data Is Nothing, " IS NULL", "='" & Replace(z_Table1_Table3.Table1_data, "'", "''") & "'"): z_sep = " and "
         If z_Table1_Table3.IsDirty.Table1_otherfk3 then z_sql = z_sql & z_sep & "Table1.otherfk3=" & z_Table1_Table3.Table1_otherfk3: z_sep = " and "
         If z_Table1_Table3.IsDirty.Table3_id then z_sql = z_sql & z_sep & "Table3.id=" & z_Table1_Table3.Table3_id: z_sep = " and "
-        If z_Table1_Table3.IsDirty.Table3_data then z_sql = z_sql & z_sep & "Table3.data='" & Replace(z_Table1_Table3.Table3_data, "'", "''") & "'": z_sep = " and "
+        If z_Table1_Table3.IsDirty.Table3_data then z_sql = z_sql & z_sep & "Table3.data" & IIf(z_Table1_Table3.Table3_data Is Nothing, " IS NULL", "='" & Replace(z_Table1_Table3.Table3_data, "'", "''") & "'"): z_sep = " and "
         Dim cmd As New OleDBCommand(z_sql, cnx)
         Dim rdr As OleDBDataReader
         Try
