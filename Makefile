@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test clean tsan asan sanitized
 
 all: build
 
@@ -22,6 +22,25 @@ run: configure
 
 test: build
 	./scripts/run-tests.sh $(BUILD)
+
+# Sanitizer builds, each in a build folder of its own (build-tsan, build-asan): every room,
+# helper and test built with ThreadSanitizer or AddressSanitizer, then the tests run as
+# `make test` runs them. TESTS=regex runs only the tests whose names match, for example
+# `make tsan TESTS=app_lost_server`.
+TESTS ?= .
+SANITIZER_thread = TSAN_OPTIONS="suppressions=$(CURDIR)/scripts/tsan.supp die_after_fork=0 $(TSAN_OPTIONS)"
+SANITIZER_address = ASAN_OPTIONS="detect_leaks=0 $(ASAN_OPTIONS)"
+
+tsan: deps
+	$(MAKE) sanitized SANITIZER=thread SANITIZED_BUILD=build-tsan
+
+asan: deps
+	$(MAKE) sanitized SANITIZER=address SANITIZED_BUILD=build-asan
+
+sanitized:
+	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMERE_SANITIZER=$(SANITIZER)
+	cmake --build $(SANITIZED_BUILD) -j $(JOBS)
+	$(SANITIZER_$(SANITIZER)) ./scripts/run-tests.sh $(SANITIZED_BUILD) -R '$(TESTS)'
 
 clean:
 	rm -rf $(BUILD)

@@ -1,8 +1,10 @@
 #!/bin/sh
-# Runs every test of an already built tree: starts a PostgreSQL and a MariaDB server on
+# Runs every test of an already built tree (further arguments go to CTest: -R regex for some
+# of them): starts a PostgreSQL and a MariaDB server on
 # loopback for the tests that need them, runs CTest, and stops the servers whatever happens.
 set -eu
 build=${1:-build}
+if [ $# -gt 0 ]; then shift; fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 pgdir=$(mktemp -d /tmp/quillmere-pg.XXXXXX)
 chmod 755 "$pgdir"
@@ -50,4 +52,4 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 cd "$root/$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@"

@@ -5,12 +5,25 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <cstdlib>
+
 namespace platform::ado
 {
 
+bool isCalculated(const MdbColumn& column)
+{
+    const char* result = mdb_col_get_prop(&column, "ResultType");
+    return mdb_col_get_prop(&column, "Expression") && result && std::atoi(result) > 0;
+}
+
+int valueType(const MdbColumn& column)
+{
+    return isCalculated(column) ? std::atoi(mdb_col_get_prop(&column, "ResultType")) : column.col_type;
+}
+
 int accessColumnType(const MdbColumn& column)
 {
-    switch (column.col_type) {
+    switch (valueType(column)) {
     case MDB_BOOL:
         return adBoolean;
     case MDB_BYTE:
@@ -27,6 +40,7 @@ int accessColumnType(const MdbColumn& column)
     case MDB_DOUBLE:
         return adDouble;
     case MDB_DATETIME:
+    case kMdbExtendedDateTime:
         return adDate;
     case MDB_BINARY:
         return adVarBinary;

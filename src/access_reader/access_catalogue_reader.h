@@ -10,7 +10,16 @@
 namespace platform::ado
 {
 
-// The type code Jet's provider reports for a column of the file.
+// The type of a Date/Time Extended column (Access 2019 and later), which the library names not.
+inline constexpr int kMdbExtendedDateTime = 0x14;
+
+// The file's type of a column's values: for a calculated column (ACE 2010 and later), the type
+// of its expression's result, which the row stores; the column's own type otherwise.
+int valueType(const MdbColumn& column);
+// Whether the column is calculated: the row stores the result after a header of its own.
+bool isCalculated(const MdbColumn& column);
+
+// The type code Jet's provider reports for a column of the file, from its value type.
 int accessColumnType(const MdbColumn& column);
 
 // Reads the catalogue of the Access file at `path`; a file the library cannot read gives

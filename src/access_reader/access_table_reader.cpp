@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QtEndian>
 
 #include <atomic>
 #include <cerrno>
@@ -43,14 +44,48 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// Whether the reader reads values of the file's `type`: in a column of that type, or as the
+// stored result of a calculated column.
+bool knownType(int type, bool calculated = false)
+{
+    if (calculated && (type == MDB_BINARY || type == MDB_COMPLEX))
+        return false;
+    switch (type) {
+    case MDB_BOOL:
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+    case MDB_MONEY:
+    case MDB_FLOAT:
+    case MDB_DOUBLE:
+    case MDB_DATETIME:
+    case MDB_BINARY:
+    case MDB_TEXT:
+    case MDB_OLE:
+    case MDB_MEMO:
+    case MDB_REPID:
+    case MDB_NUMERIC:
+    case MDB_COMPLEX:
+    case kMdbExtendedDateTime:
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct Reader {
     MdbHandle* mdb = nullptr;
     MdbTableDef* table = nullptr;
     bool unicode = false;
     std::vector<MdbColumn*> columns;
+    // Each column's value type (access_catalogue_reader.h) and whether it is calculated.
+    std::vector<int> types;
+    std::vector<bool> calculated;
     QByteArray text; // a value made here, kept to spare an allocation a value
     // The library hands an OLE Object's bytes over through the column's bound buffer.
     std::vector<std::vector<char>> oleBuffers;
+    // The piece of a long value read last (a memo's), a page's worth.
+    std::vector<char> longBuffer;
 
     ~Reader()
     {
@@ -60,23 +95,36 @@ struct Reader {
             mdb_close(mdb);
     }
 
+    void readColumns()
+    {
+        for (guint i = 0; i < table->num_cols; ++i) {
+            auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
+            columns.push_back(column);
+            types.push_back(valueType(*column));
+            calculated.push_back(isCalculated(*column));
+        }
+        longBuffer.resize(std::size_t(mdb->fmt->pg_size) + MDB_MEMO_OVERHEAD);
+    }
+
     // Gives each OLE Object column the buffer the library reads its bytes into: a page's
     // worth, the most one piece of a long value takes.
     void bindOleColumns()
     {
         for (guint i = 0; i < table->num_cols; ++i) {
-            if (columns[i]->col_type != MDB_OLE)
+            if (columns[i]->col_type != MDB_OLE || calculated[i])
                 continue;
             oleBuffers.emplace_back(std::size_t(mdb->fmt->pg_size) + MDB_MEMO_OVERHEAD);
             mdb_bind_column(table, int(i) + 1, oleBuffers.back().data(), nullptr);
         }
     }
 
-    // Hands `use` the current row's value of `column` as the driver's text (a null as "").
-    template <typename Use> void withValue(const MdbColumn& column, Use use)
+    // Hands `use` the current row's value of the column `i` as the driver's text (a null
+    // as ""); a value of a type the library does not read as unreadableValue().
+    template <typename Use> void withValue(std::size_t i, Use use)
     {
+        const MdbColumn& column = *columns[i];
         const int start = column.cur_value_start, length = column.cur_value_len;
-        if (column.col_type == MDB_BOOL) {
+        if (column.col_type == MDB_BOOL && !calculated[i]) {
             // The library marks a Yes by a clear null bit.
             use(QByteArrayView(length ? "0" : "1", 1));
             return;
@@ -85,16 +133,35 @@ struct Reader {
             use(QByteArrayView());
             return;
         }
-        if (column.col_type == MDB_DATETIME && length == 8) {
-            if (const auto date = jetDateText(mdb_get_double(mdb->pg_buf, start))) {
-                text = date->toLatin1();
-                use(QByteArrayView(text));
-                return;
-            }
+        const QByteArrayView stored(reinterpret_cast<const char*>(mdb->pg_buf) + start, length);
+        if (calculated[i]) {
+            use(QByteArrayView(text = calculatedValue(column, types[i], stored)));
+            return;
         }
-        if (column.col_type == MDB_OLE) {
+        switch (column.col_type) {
+        case MDB_DATETIME:
+            if (length == 8) {
+                if (const auto date = jetDateText(mdb_get_double(mdb->pg_buf, start))) {
+                    use(QByteArrayView(text = date->toLatin1()));
+                    return;
+                }
+            }
+            break;
+        case MDB_OLE:
             use(QByteArrayView(text = oleValue(column)));
             return;
+        case MDB_MEMO:
+            use(QByteArrayView(text = memoValue(column, stored)));
+            return;
+        case kMdbExtendedDateTime:
+            text = extendedDateText(stored).value_or(unreadableValue(column.col_type)).toLatin1();
+            use(QByteArrayView(text));
+            return;
+        default:
+            if (!knownType(column.col_type)) {
+                use(QByteArrayView(text = unreadableValue(column.col_type).toLatin1()));
+                return;
+            }
         }
         char* made = column.col_type == MDB_NUMERIC
                          ? mdb_numeric_to_string(mdb, start, column.col_scale, column.col_prec)
@@ -103,8 +170,7 @@ struct Reader {
         // The library writes a question mark for a character beyond the Basic Multilingual
         // Plane: the file's own text has it.
         if (unicode && column.col_type == MDB_TEXT && value.contains('?')) {
-            text =
-                jetText(QByteArrayView(reinterpret_cast<const char*>(mdb->pg_buf) + start, length)).toUtf8();
+            text = jetText(stored).toUtf8();
             use(QByteArrayView(text));
         } else {
             use(value);
@@ -129,12 +195,98 @@ struct Reader {
         return literal;
     }
 
+    // The bytes of a long value (a memo, or a calculated result held as one) whose reference
+    // the row holds in `stored`, whole: in the row, on one page or chained over pages.
+    QByteArray longValueBytes(const MdbColumn& column, QByteArrayView stored)
+    {
+        if (stored.size() < MDB_MEMO_OVERHEAD)
+            return {};
+        // The library reads through a column's bound buffer: a copy of the column is bound
+        // to this reader's, so that a fetch never writes the value's text there.
+        MdbColumn reading = column;
+        reading.bind_ptr = longBuffer.data();
+        std::memcpy(longBuffer.data(), stored.data(), MDB_MEMO_OVERHEAD);
+        size_t size = 0;
+        void* bytes = mdb_ole_read_full(mdb, &reading, &size);
+        QByteArray whole(static_cast<const char*>(bytes), qsizetype(size));
+        std::free(bytes);
+        return whole;
+    }
+
+    // A memo whole, at any length: the library's own text stops at its bind size.
+    QByteArray memoValue(const MdbColumn& column, QByteArrayView stored)
+    {
+        if (unicode)
+            return jetText(longValueBytes(column, stored)).toUtf8();
+        // Jet 3 stores a memo in the file's code page, which the library converts: it is
+        // given room for the whole value, as UTF-8 takes at most three bytes a character.
+        const size_t length =
+            stored.size() >= 4 ? size_t(mdb_get_int32(const_cast<char*>(stored.data()), 0) & 0x3fffffff) : 0;
+        const size_t bindSize = mdb->bind_size;
+        mdb_set_bind_size(mdb, std::max<size_t>(bindSize, 3 * length + 1));
+        char* made =
+            mdb_col_to_string(mdb, mdb->pg_buf, column.cur_value_start, MDB_MEMO, column.cur_value_len);
+        mdb_set_bind_size(mdb, bindSize);
+        QByteArray value(made ? made : "");
+        g_free(made);
+        return value;
+    }
+
+    // A calculated column's stored result, as a column of the result's `type` gives it.
+    QByteArray calculatedValue(const MdbColumn& column, int type, QByteArrayView stored)
+    {
+        // A result of a long type is held as a long value, its header within.
+        QByteArray held;
+        if (type == MDB_MEMO || type == MDB_OLE)
+            stored = held = longValueBytes(column, stored);
+        const std::optional<QByteArrayView> result = calculatedResult(stored);
+        if (!result)
+            return {};
+        const auto* bytes = reinterpret_cast<const uchar*>(result->data());
+        const qsizetype size = result->size();
+        switch (type) {
+        case MDB_TEXT:
+        case MDB_MEMO:
+            return jetText(*result).toUtf8();
+        case MDB_OLE:
+            return "X'" + result->toByteArray().toHex().toUpper() + "'";
+        case MDB_BOOL:
+            return bytes[0] ? "1" : "0";
+        case MDB_NUMERIC:
+            return calculatedDecimalText(*result).value_or(unreadableValue(type)).toLatin1();
+        case MDB_MONEY:
+            return size >= 8 ? currencyText(qFromLittleEndian<qint64>(bytes)).toLatin1() : QByteArray();
+        case MDB_DATETIME:
+            if (size >= 8) {
+                if (const auto date = jetDateText(qFromLittleEndian<double>(bytes)))
+                    return date->toLatin1();
+            }
+            return {};
+        case kMdbExtendedDateTime:
+            return extendedDateText(*result).value_or(unreadableValue(type)).toLatin1();
+        case MDB_BYTE:
+        case MDB_INT:
+        case MDB_LONGINT:
+        case MDB_FLOAT:
+        case MDB_DOUBLE:
+        case MDB_REPID: {
+            // The library reads these from any buffer, as the column's own would be.
+            QByteArray copy = result->toByteArray();
+            char* made = mdb_col_to_string(mdb, copy.data(), 0, type, int(copy.size()));
+            QByteArray value(made ? made : "");
+            g_free(made);
+            return value;
+        }
+        default:
+            return unreadableValue(type).toLatin1();
+        }
+    }
+
     void addRow(RowBlockWriter* block)
     {
         block->beginRow();
-        for (const MdbColumn* column : columns)
-            withValue(*column,
-                      [&](QByteArrayView value) { block->addValue(value.data(), quint32(value.size())); });
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            withValue(i, [&](QByteArrayView value) { block->addValue(value.data(), quint32(value.size())); });
     }
 };
 
@@ -173,7 +325,12 @@ public:
     bool next(QString* failure)
     {
         if (!mdb_fetch_row(r_.table)) {
-            // The library ends a read quietly where it cannot read a page.
+            // The library passes over a page of the map that is no page of the table (zeroed,
+            // say) with a warning, and ends a read quietly where it cannot read a page.
+            if (const std::optional<guint32> foreign = foreignPage(lastPage_, 0)) {
+                *failure = foreignPageFailure(*foreign);
+                return false;
+            }
             const gint32 left = mdb_map_find_next(r_.mdb, r_.table->usage_map, guint(r_.table->map_sz),
                                                   r_.table->cur_phys_pg);
             if (left > 0)
@@ -182,6 +339,10 @@ public:
         }
         const guint32 page = r_.table->cur_phys_pg;
         if (page != lastPage_) {
+            if (const std::optional<guint32> foreign = foreignPage(lastPage_, page)) {
+                *failure = foreignPageFailure(*foreign);
+                return false;
+            }
             if (page < visited_.size() && visited_[page]) {
                 *failure = QStringLiteral("the table %1 comes to its page %2 a second time: %3 is damaged")
                                .arg(tableName_)
@@ -205,6 +366,34 @@ public:
     }
 
 private:
+    // The first page the table's map names after `from` and before `to` (to its end for 0)
+    // that is not a data page of the table, where the library passed over it. A page of
+    // the table without rows is passed over too: it is read to tell the two apart.
+    std::optional<guint32> foreignPage(guint32 from, guint32 to)
+    {
+        for (gint32 page = gint32(from);;) {
+            const gint32 next =
+                mdb_map_find_next(r_.mdb, r_.table->usage_map, guint(r_.table->map_sz), guint32(page));
+            if (next <= page || (to != 0 && guint32(next) >= to) || quint64(next) >= visited_.size())
+                return std::nullopt;
+            page = next;
+            // The other buffer: the current row's page stays where the library reads it.
+            if (mdb_read_alt_pg(r_.mdb, guint32(page)) != ssize_t(r_.mdb->fmt->pg_size))
+                return std::nullopt; // a page past the file's end: the failures above name it
+            if (r_.mdb->alt_pg_buf[0] != MDB_PAGE_DATA ||
+                guint32(mdb_get_int32(r_.mdb->alt_pg_buf, 4)) != guint32(r_.table->entry->table_pg))
+                return guint32(page);
+        }
+    }
+
+    QString foreignPageFailure(guint32 page) const
+    {
+        return QStringLiteral(
+                   "page %1 of %2 (of the table %3) is not a page of the table: the file is damaged")
+            .arg(page)
+            .arg(path_, tableName_);
+    }
+
     // The bound raised, once, to the rows the data pages of the table's map can hold (a row
     // takes at least its place in the page's table and two bytes): false when it holds
     // fewer than those read. Counted only when the stored count is passed, as it is stale
@@ -270,10 +459,15 @@ Status streamAccessTable(const RowStreamRequest& request, int out)
         return failed(QStringLiteral("%1 holds no table %2 that can be read").arg(path, tableName));
     RowStreamHeader header;
     header.storedRows = r.table->num_rows;
-    for (guint i = 0; i < r.table->num_cols; ++i) {
-        auto* column = static_cast<MdbColumn*>(g_ptr_array_index(r.table->columns, i));
-        r.columns.push_back(column);
-        header.fields.append({QString::fromUtf8(column->name), accessColumnType(*column)});
+    r.readColumns();
+    for (std::size_t i = 0; i < r.columns.size(); ++i) {
+        Field field{QString::fromUtf8(r.columns[i]->name), accessColumnType(*r.columns[i])};
+        if (!knownType(r.types[i], r.calculated[i]))
+            field.unreadable = QStringLiteral("its values are of the Access type %1, which this program does "
+                                              "not read: each shows as %2")
+                                   .arg(r.types[i])
+                                   .arg(unreadableValue(r.types[i]));
+        header.fields.append(std::move(field));
     }
     r.bindOleColumns();
     if (request.sortColumn >= int(r.columns.size()))
@@ -296,7 +490,7 @@ Status streamAccessTable(const RowStreamRequest& request, int out)
         if (!keep)
             return true;
         for (const AccessCondition& c : request.conditions)
-            r.withValue(*r.columns[std::size_t(c.column)],
+            r.withValue(std::size_t(c.column),
                         [&](QByteArrayView value) { probe[c.column] = QString::fromUtf8(value); });
         return keep(probe);
     };
@@ -332,14 +526,14 @@ Status streamAccessTable(const RowStreamRequest& request, int out)
         // at work, so that a long sort is not taken for a stall.
         std::vector<Place> places;
         QStringList values;
-        const MdbColumn& sortColumn = *r.columns[std::size_t(request.sortColumn)];
         while (walk.next(&failure)) {
             if (walk.read() % 1024 == 0 && !working())
                 return stopped;
             if (!kept())
                 continue;
             places.push_back(walk.place());
-            r.withValue(sortColumn, [&](QByteArrayView value) { values.append(QString::fromUtf8(value)); });
+            r.withValue(std::size_t(request.sortColumn),
+                        [&](QByteArrayView value) { values.append(QString::fromUtf8(value)); });
         }
         if (!failure.isEmpty())
             return failed(failure);

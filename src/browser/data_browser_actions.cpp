@@ -94,6 +94,9 @@ void DataBrowserPage::showQuery(const platform::ado::TableQuery& query,
     lastQueryRead_ = false;
     countSource_.reset();
     if (data2_) {
+        // Each query is a new action: a connection that failed to open before (a file that
+        // could not be read then, a server that did not answer) is tried again.
+        data2_->allowNewTry();
         data2_->setQuery(query);
         const platform::ado::Status status = data2_->refreshCursor();
         lastQueryRead_ = status.ok && !cutShort();
@@ -118,6 +121,7 @@ void DataBrowserPage::showQuery(const platform::ado::TableQuery& query,
         if (lastQueryRead_) {
             fitColumns();
             emit queryShown();
+            nameUnreadableColumns();
         } else if (broke) {
             fitColumns();
         } else if (!status.ok) {
@@ -125,6 +129,22 @@ void DataBrowserPage::showQuery(const platform::ado::TableQuery& query,
         }
     }
     platform::setWaitCursor(false);
+}
+
+void DataBrowserPage::nameUnreadableColumns()
+{
+    QStringList named;
+    const std::shared_ptr<platform::ado::RowCursor> rows = data2_->cursor();
+    for (const platform::ado::Field& field : rows ? rows->fields() : QList<platform::ado::Field>()) {
+        if (!field.unreadable.isEmpty())
+            named.append(
+                QStringLiteral("the column %1 cannot be read: %2").arg(field.name, field.unreadable));
+    }
+    if (named.isEmpty())
+        return;
+    QString text = named.join(QStringLiteral("; ")) + QLatin1Char('.');
+    text[0] = text[0].toUpper();
+    emit notice(text);
 }
 
 bool DataBrowserPage::cutShort() const
@@ -389,6 +409,11 @@ void DataBrowserPage::Command4_Click()
         emit notice(exportMessage(outcome, written, problem));
     else if (const QString message = exportMessage(outcome, written, problem); !message.isEmpty())
         messages_.show(message, window());
+    // Values cut to fit their cells are told in the status bar too, where they stay.
+    if (outcome == ExportOutcome::Shown || outcome == ExportOutcome::NotOpened) {
+        if (const QString cut = cutCellsNote(problem); !cut.isEmpty())
+            emit notice(cut);
+    }
 }
 
 } // namespace browser

@@ -141,6 +141,8 @@ private:
     {
         showAndCount(doing, action, query, query);
     }
+    // Tells in the status bar which columns of the rows shown cannot be read, and why.
+    void nameUnreadableColumns();
     // The user cancelled the query or count under way.
     bool cutShort() const;
     void reportFailure(const QString& reason);

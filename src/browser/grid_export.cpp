@@ -87,30 +87,49 @@ QString booleanText(const QString& value)
     return value;
 }
 
+// The column's letters as the sheet names it: A…Z, then AA…
+QString columnLetters(int column)
+{
+    QString letters;
+    for (int n = column; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
+    return letters;
+}
+
 // A value of a numeric field becomes a number in the sheet, of a date/time field a date,
 // time or both, of a boolean field "True" or "False", everything else its text; an empty
 // value (a null) leaves the cell empty. A value the sheet cannot take as such is written
-// as its text; a failed write is passed over.
-void writeCell(platform::SpreadsheetWorkbook& book, int row, int column, int type, const QString& value)
+// as its text, cut to its first platform::kCellChars characters where it is longer (false
+// then: the caller counts it); another failed write is passed over.
+bool writeCell(platform::SpreadsheetWorkbook& book, int row, int column, int type, const QString& value)
 {
     if (value.isEmpty())
-        return;
+        return true;
     if (type == platform::ado::adBoolean) {
         book.setText(row, column, booleanText(value));
-        return;
+        return true;
     }
     if (const auto shown = dateTimeShown(type)) {
         const QDateTime stamp = parseDateTime(value);
         if (stamp.isValid() && book.setDateTime(row, column, stamp, *shown))
-            return;
+            return true;
     }
     if (platform::ado::isNumericType(type)) {
         bool ok = false;
         const double number = value.toDouble(&ok);
         if (ok && digitCount(value) <= kExactDigits && book.setNumber(row, column, number))
-            return;
+            return true;
     }
-    book.setText(row, column, value);
+    if (value.size() <= platform::kCellChars) {
+        book.setText(row, column, value);
+        return true;
+    }
+    // A character beyond the Basic Multilingual Plane is not cut in half.
+    qsizetype length = platform::kCellChars;
+    if (value[length - 1].isHighSurrogate())
+        --length;
+    book.setText(row, column, value.left(length));
+    return false;
 }
 
 // Each column as wide as its header and the widest of the first rows, within reason.
@@ -213,9 +232,14 @@ QString exportMessage(ExportOutcome outcome, const QString& writtenPath, const E
     switch (outcome) {
     case ExportOutcome::CannotOpen:
         return QStringLiteral("Excel cannot be open");
-    case ExportOutcome::NotOpened:
-        return QStringLiteral("Excel cannot be open") + QLatin1Char('\n') + writtenPath +
-               (sheets.isEmpty() ? QString() : QLatin1Char('\n') + sheets);
+    case ExportOutcome::NotOpened: {
+        QString text = QStringLiteral("Excel cannot be open") + QLatin1Char('\n') + writtenPath;
+        for (const QString& line : {sheets, cutCellsNote(problem)}) {
+            if (!line.isEmpty())
+                text += QLatin1Char('\n') + line;
+        }
+        return text;
+    }
     case ExportOutcome::Cancelled:
         return QStringLiteral("Export cancelled after %1 rows; no workbook was kept.")
             .arg(problem.rowsWritten);
@@ -235,7 +259,29 @@ QString exportMessage(ExportOutcome outcome, const QString& writtenPath, const E
     case ExportOutcome::Shown:
         break;
     }
-    return sheets;
+    const QString cut = cutCellsNote(problem);
+    return sheets.isEmpty() || cut.isEmpty() ? sheets + cut : sheets + QLatin1Char('\n') + cut;
+}
+
+QString cutCellsNote(const ExportProblem& problem)
+{
+    if (problem.cutCells == 0)
+        return {};
+    const ExportCell& first = problem.firstCut;
+    const QString where = QStringLiteral("sheet \"%1\", row %2, column %3 (%4)")
+                              .arg(first.sheet)
+                              .arg(first.row)
+                              .arg(columnLetters(first.column), first.field);
+    if (problem.cutCells == 1)
+        return QStringLiteral("1 value was longer than a cell holds: it was written as its first %1 "
+                              "characters, on %2.")
+            .arg(platform::kCellChars)
+            .arg(where);
+    return QStringLiteral("%1 values were longer than a cell holds: each was written as its first %2 "
+                          "characters. The first is on %3.")
+        .arg(problem.cutCells)
+        .arg(platform::kCellChars)
+        .arg(where);
 }
 
 QString continuedSheetName(const QString& first, int number)
@@ -259,7 +305,8 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
         why.reason = folderProblem(folder, error);
         return ExportOutcome::Failed;
     }
-    auto workbook = std::make_unique<platform::SpreadsheetWorkbook>(file->writePath());
+    auto workbook = std::make_unique<platform::SpreadsheetWorkbook>(
+        file->writePath(), QStringLiteral("the workbook in the export folder %1").arg(folder));
     platform::SpreadsheetWorkbook& book = *workbook;
     if (!book.isValid() || !book.addSheet(sheetName))
         return ExportOutcome::CannotOpen;
@@ -299,14 +346,17 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
     fitColumns(book, fields, firstRows);
     const int sheetRows = std::max(2, pacing.sheetRows);
     int row = 1;
+    QString sheet = sheetName;
 
-    // The records, a chunk at a time; a cell that cannot take its value stays empty. A
-    // full sheet is followed by another under the same header, never by a silent cut.
+    // The records, a chunk at a time; a cell that cannot take its value stays empty, one
+    // too long for it is cut and counted. A full sheet is followed by another under the
+    // same header, never by a silent cut.
     while (!chunk.isEmpty()) {
         for (const QStringList& record : std::as_const(chunk)) {
             if (row == sheetRows) {
                 ++why.sheets;
-                if (!book.nextSheet(continuedSheetName(sheetName, why.sheets)) || !writeHeader()) {
+                sheet = continuedSheetName(sheetName, why.sheets);
+                if (!book.nextSheet(sheet) || !writeHeader()) {
                     why.reason = book.errorString();
                     return ExportOutcome::Failed;
                 }
@@ -314,8 +364,12 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
                 row = 1;
             }
             ++row;
-            for (int i = 0; i < int(fields.size()); ++i)
-                writeCell(book, row, i + 1, fields[i].type, record.value(i));
+            for (int i = 0; i < int(fields.size()); ++i) {
+                if (writeCell(book, row, i + 1, fields[i].type, record.value(i)))
+                    continue;
+                if (why.cutCells++ == 0)
+                    why.firstCut = {sheet, row, i + 1, fields[i].name};
+            }
             ++why.rowsWritten;
         }
         chunk.clear();
@@ -347,6 +401,14 @@ ExportOutcome exportRows(platform::ado::RowCursor* rows, const QString& sheetNam
     QString path;
     if (QString error; !file->keep(&path, &error)) {
         why.reason = folderProblem(folder, error);
+        return ExportOutcome::Failed;
+    }
+    // Where the file system names the file at once, the folder may have gone with it
+    // meanwhile: a workbook is named only where it is.
+    if (!QFileInfo(path).isFile()) {
+        why.reason = QStringLiteral("the workbook %1 is not there: the export folder was removed or moved "
+                                    "while the rows were written.")
+                         .arg(path);
         return ExportOutcome::Failed;
     }
     if (writtenPath)

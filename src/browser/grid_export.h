@@ -21,12 +21,25 @@ enum class ExportOutcome {
     Cancelled,  // stopped by the user; no workbook kept
 };
 
+// A cell of the workbook: its sheet, its row and column (from 1, as the sheet shows them),
+// and the field written there.
+struct ExportCell {
+    QString sheet;
+    int row = 0;
+    int column = 0;
+    QString field;
+};
+
 // What an export wrote, and why it stopped short where it did.
 struct ExportProblem {
     QString reason;
     qint64 rowsWritten = 0;
     int sheets = 0;        // sheets the rows were written on
     bool cutShort = false; // the rows stopped coming before their end
+    // Values longer than a cell holds, written as their first platform::kCellChars
+    // characters: how many, and the first of them.
+    qint64 cutCells = 0;
+    ExportCell firstCut;
 };
 
 // How an export goes on: the rows a sheet holds (its header row included), and what is
@@ -50,6 +63,9 @@ bool openWithDesktop(const QString& path);
 // lines; rows written on several sheets are told on the last.
 QString exportMessage(ExportOutcome outcome, const QString& writtenPath = {},
                       const ExportProblem& problem = {});
+// What the export says of the values it cut to fit their cells (how many, and where the first
+// is); empty when it cut none. The message of a workbook written ends with it.
+QString cutCellsNote(const ExportProblem& problem);
 
 // Writes the rows of `rows` (read from where it stands to its end, a chunk at a time)
 // into a new workbook in `folder`, its first sheet named `sheetName` and the next ones

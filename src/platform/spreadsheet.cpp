@@ -35,7 +35,8 @@ bool inSheet(int row, int column)
 
 } // namespace
 
-SpreadsheetWorkbook::SpreadsheetWorkbook(const QString& path) : path_(path)
+SpreadsheetWorkbook::SpreadsheetWorkbook(const QString& path, const QString& shownAs)
+    : path_(path), shownAs_(shownAs.isEmpty() ? path : shownAs)
 {
     // Rows go to a scratch file as they are finished, so a large grid never sits in
     // memory twice.
@@ -43,7 +44,7 @@ SpreadsheetWorkbook::SpreadsheetWorkbook(const QString& path) : path_(path)
     options.constant_memory = LXW_TRUE;
     workbook_ = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     if (!workbook_)
-        error_ = QStringLiteral("cannot create a workbook for %1").arg(path);
+        error_ = QStringLiteral("cannot create a workbook for %1").arg(shownAs_);
 }
 
 SpreadsheetWorkbook::~SpreadsheetWorkbook()
@@ -166,9 +167,9 @@ bool SpreadsheetWorkbook::save()
     sheetNames_.clear();
     std::fill(std::begin(dateTimeFormats_), std::end(dateTimeFormats_), nullptr);
     if (rc != LXW_NO_ERROR && (written == ENOSPC || written == EDQUOT))
-        return fail(QStringLiteral("the disk is full: %1 cannot be written").arg(path_));
+        return fail(QStringLiteral("the disk is full: %1 cannot be written").arg(shownAs_));
     if (rc != LXW_NO_ERROR)
-        return fail(QStringLiteral("cannot write %1: %2").arg(path_, QString::fromUtf8(lxw_strerror(rc))));
+        return fail(QStringLiteral("cannot write %1: %2").arg(shownAs_, QString::fromUtf8(lxw_strerror(rc))));
     return true;
 }
 

@@ -17,6 +17,8 @@ namespace platform
 
 // The rows a sheet holds, its header row included.
 inline constexpr int kSheetRows = 1048576;
+// The characters a cell's text holds.
+inline constexpr int kCellChars = 32767;
 
 // How a date/time cell shows its value.
 enum class DateTimeShown { Date, Time, DateAndTime };
@@ -25,7 +27,9 @@ class SpreadsheetWorkbook
 {
 public:
     // Prepares a workbook to be written at `path` (an existing file is replaced by save()).
-    explicit SpreadsheetWorkbook(const QString& path);
+    // Its failures name it `shownAs` where given: a place the user knows, where `path` is a
+    // descriptor's link (an unnamed file's).
+    explicit SpreadsheetWorkbook(const QString& path, const QString& shownAs = {});
     ~SpreadsheetWorkbook();
     SpreadsheetWorkbook(const SpreadsheetWorkbook&) = delete;
     SpreadsheetWorkbook& operator=(const SpreadsheetWorkbook&) = delete;
@@ -63,7 +67,7 @@ private:
     bool fail(const QString& what);
     lxw_format* formatFor(DateTimeShown shown);
 
-    QString path_;
+    QString path_, shownAs_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     QStringList sheetNames_;

@@ -37,6 +37,13 @@ namespace
 {
 
 constexpr int kPgTables = 400;
+// How long past the fault its message may come at most: a sanitizer's build runs every step
+// several times slower.
+#ifdef QUILLMERE_SANITIZED
+constexpr qint64 kFaultToMessageMs = 18000;
+#else
+constexpr qint64 kFaultToMessageMs = 6000;
+#endif
 constexpr int kMariadbTables = 300;
 constexpr int kSqliteTables = 3000;
 // Set for the child process of killedWhileWriting: the connection string and the folder.
@@ -272,7 +279,7 @@ private slots:
         qInfo("%s: fault to message %lld ms (time limit 2 s): %s", qPrintable(fault), faultToMessage,
               qPrintable(message));
         // Past the limit, a few seconds at most.
-        QVERIFY2(faultToMessage < 6000, qPrintable(QString::number(faultToMessage)));
+        QVERIFY2(faultToMessage < kFaultToMessageMs, qPrintable(QString::number(faultToMessage)));
         if (fault.startsWith("pause")) {
             QVERIFY(waitingShown);
             QVERIFY2(clocks.size() >= 2, qPrintable(clocks.join(' ')));

@@ -1,3 +1,4 @@
+#include "browser/grid_export.h"
 #include "browser_fixture.h"
 #include "platform/ado/row_cursor.h"
 #include "platform/yielding_call.h"
@@ -342,13 +343,64 @@ private slots:
         QCOMPARE(f.messages.size(), 1);
         const QStringList lines = f.messages.first().split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("Export failed"));
-        QVERIFY2(lines.size() == 2 && lines.at(1).startsWith(QStringLiteral("The disk is full")),
+        // The folder the user chose is named, never the link of the descriptor written to.
+        QVERIFY2(lines.size() == 2 && lines.at(1).startsWith(QStringLiteral("The disk is full")) &&
+                     lines.at(1).contains(full) && !lines.at(1).contains(QStringLiteral("/fd/")),
                  qPrintable(f.messages.first()));
         QVERIFY(f.opened.isEmpty());
         QVERIFY(QDir(full).entryList(QDir::Files).isEmpty());
     }
 
+    // Where the file system takes no file without a name, the workbook is named as it is
+    // made; its folder moved away during the rows takes it along. The export then fails,
+    // never naming a workbook that is not at its path. Run in a child process whose opens
+    // with O_TMPFILE are refused.
+    void workbookGoneWithItsFolder()
+    {
+        if (!qEnvironmentVariableIsSet(kNoTmpfileChild)) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(kNoTmpfileChild, "1");
+            environment.insert("LD_PRELOAD", QStringLiteral(QUILLMERE_NO_TMPFILE));
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), {"workbookGoneWithItsFolder"});
+            QVERIFY(child.waitForFinished(120000));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     child.readAllStandardOutput().constData());
+            return;
+        }
+        const QString folder = f.exportFolder() + QStringLiteral("/chosen");
+        const QString movedTo = f.exportFolder() + QStringLiteral("/moved");
+        QVERIFY(QDir().mkpath(folder));
+        f.open(QStringLiteral("Customers"));
+        std::unique_ptr<platform::ado::RowCursor> rows;
+        QVERIFY(f.data2->openCursor(&rows).ok);
+        browser::ExportPacing pacing;
+        pacing.progress = [&](qint64 written) {
+            if (written > 0 && QFileInfo::exists(folder))
+                QDir().rename(folder, movedTo);
+            return true;
+        };
+        QStringList opened;
+        QString written;
+        browser::ExportProblem problem;
+        const browser::ExportOutcome outcome = browser::exportRows(
+            rows.get(), QStringLiteral("Customers"), folder,
+            [&](const QString& path) {
+                opened << path;
+                return false;
+            },
+            &written, &problem, pacing);
+        QVERIFY(QFileInfo::exists(movedTo));
+        QCOMPARE(int(outcome), int(browser::ExportOutcome::Failed));
+        QVERIFY2(problem.reason.contains(folder) && problem.reason.contains(QStringLiteral("not there")),
+                 qPrintable(problem.reason));
+        QCOMPARE(written, QString());
+        QCOMPARE(opened, QStringList{});
+    }
+
 private:
+    static constexpr char kNoTmpfileChild[] = "QUILLMERE_NO_TMPFILE_CHILD";
     BrowserFixture f;
 };
 

@@ -63,8 +63,8 @@ Literal boundLiteralOf(RangeKind kind, const QString& bound)
     switch (kind) {
     case RangeKind::Number: {
         bool number = false;
-        bound.trimmed().toDouble(&number);
-        return {number ? LiteralKind::Number : LiteralKind::String, bound.trimmed()};
+        const double value = bound.trimmed().toDouble(&number);
+        return {number && std::isfinite(value) ? LiteralKind::Number : LiteralKind::String, bound.trimmed()};
     }
     case RangeKind::Date:
         return {LiteralKind::Date, bound};
@@ -79,9 +79,12 @@ Literal boundLiteralOf(RangeKind kind, const QString& bound)
     return {LiteralKind::String, bound};
 }
 
-// A moment as milliseconds from the first day of the calendar, from the forms the driver and
-// the browser write ("yyyy-mm-dd", "yyyy-mm-dd hh:mm[:ss[.zzz]]", a "T" for the blank). Read
-// digit by digit: a sort parses one per row.
+// Ticks of 100 ns in a day: a Date/Time Extended value holds its time to the tick.
+constexpr qint64 kTicksADay = 864000000000;
+
+// A moment as ticks of 100 ns from the first day of the calendar, from the forms the reader
+// and the browser write ("yyyy-mm-dd", "yyyy-mm-dd hh:mm[:ss[.f…]]" with up to seven digits
+// of a second, a "T" for the blank). Read digit by digit: a sort parses one per row.
 std::optional<qint64> momentOf(QStringView text)
 {
     text = text.trimmed();
@@ -122,7 +125,7 @@ std::optional<qint64> momentOf(QStringView text)
     const QDate date(*year, *month, *day);
     if (!date.isValid())
         return std::nullopt;
-    qint64 ms = 0;
+    qint64 ticks = 0;
     if (at < text.size()) {
         if (!separator({' ', 'T'}))
             return std::nullopt;
@@ -132,34 +135,39 @@ std::optional<qint64> momentOf(QStringView text)
         const auto minutes = number(2);
         if (!minutes || *hours > 23 || *minutes > 59)
             return std::nullopt;
-        int seconds = 0, millis = 0;
+        int seconds = 0;
+        qint64 fraction = 0; // in ticks
         if (separator({':'})) {
             const auto s = number(2);
             if (!s || *s > 59)
                 return std::nullopt;
             seconds = *s;
             if (separator({'.'})) {
-                const auto z = number(3);
-                if (!z)
+                int digits = 0;
+                for (qint64 unit = 1000000; at < text.size() && text[at].isDigit(); unit /= 10, ++at) {
+                    if (++digits > 7)
+                        return std::nullopt;
+                    fraction += text[at].digitValue() * unit;
+                }
+                if (digits == 0)
                     return std::nullopt;
-                millis = *z;
             }
         }
         if (at != text.size())
             return std::nullopt;
-        ms = ((qint64(*hours) * 60 + *minutes) * 60 + seconds) * 1000 + millis;
+        ticks = ((qint64(*hours) * 60 + *minutes) * 60 + seconds) * 10000000 + fraction;
     }
-    return date.toJulianDay() * 86400000 + ms;
+    return date.toJulianDay() * kTicksADay + ticks;
 }
 
-// A number as Jet reads one, its Yes/No words included.
+// A number as Jet reads one, its Yes/No words included; "nan" and "inf" read as none.
 std::optional<double> numberOf(const QString& text)
 {
     const QString t = text.trimmed();
     bool ok = false;
     const double value = t.toDouble(&ok);
     if (ok)
-        return value;
+        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
     if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
         t.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
         return 1;
@@ -247,7 +255,7 @@ bool meets(const Condition& c, const QString& value)
         if (!v)
             return false;
         if (c.timeOfDay) {
-            const qint64 t = *v % 86400000, bound = c.timeOfDay->msecsSinceStartOfDay();
+            const qint64 t = *v % kTicksADay, bound = c.timeOfDay->msecsSinceStartOfDay() * qint64(10000);
             return compared(t < bound ? -1 : t > bound ? 1 : 0, comparison);
         }
         if (!c.moment)
@@ -336,15 +344,16 @@ RowCursor::RowArrangement accessArrangement(int column, int type, bool descendin
                 return descending ? c > 0 : c < 0;
             });
         } else {
-            std::vector<double> keys;
+            // Wide enough for a moment to the tick, and for every double.
+            std::vector<long double> keys;
             keys.reserve(order.size());
             for (const QString& value : values) {
-                double key = -std::numeric_limits<double>::infinity();
+                long double key = -std::numeric_limits<long double>::infinity();
                 if (kind == ValueKind::Number) {
                     if (const auto v = numberOf(value))
                         key = normalised(*v, type);
                 } else if (const auto v = momentOf(value)) {
-                    key = double(*v);
+                    key = static_cast<long double>(*v);
                 }
                 keys.push_back(key);
             }

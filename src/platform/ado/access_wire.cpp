@@ -17,12 +17,12 @@ constexpr auto kStreamVersion = QDataStream::Qt_6_0;
 
 static QDataStream& operator<<(QDataStream& s, const Field& f)
 {
-    return s << f.name << qint32(f.type);
+    return s << f.name << qint32(f.type) << f.unreadable;
 }
 static QDataStream& operator>>(QDataStream& s, Field& f)
 {
     qint32 type = 0;
-    s >> f.name >> type;
+    s >> f.name >> type >> f.unreadable;
     f.type = type;
     return s;
 }

@@ -19,7 +19,7 @@ namespace platform::ado
 {
 
 // The version of the format; a change to a request or a frame makes it the next number.
-inline constexpr quint32 kAccessWireVersion = 3;
+inline constexpr quint32 kAccessWireVersion = 4;
 
 // One condition of a filter or range search on a column of the catalogue's `type`, as the
 // program asks it of the reader: the column, how it compares and the literal as written.

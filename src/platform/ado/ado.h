@@ -116,6 +116,9 @@ enum class ResultReading { Whole, OnDemand };
 struct Field {
     QString name;
     int type = adEmpty;
+    // Why the column's values cannot be read (each shows a mark of its own in their place);
+    // empty when they can.
+    QString unreadable = {};
 };
 
 // Rows already fetched, read forward. Values are text; a null reads as "".
