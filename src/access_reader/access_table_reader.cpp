@@ -380,10 +380,18 @@ private:
             // The other buffer: the current row's page stays where the library reads it.
             if (mdb_read_alt_pg(r_.mdb, guint32(page)) != ssize_t(r_.mdb->fmt->pg_size))
                 return std::nullopt; // a page past the file's end: the failures above name it
-            if (r_.mdb->alt_pg_buf[0] != MDB_PAGE_DATA ||
-                guint32(mdb_get_int32(r_.mdb->alt_pg_buf, 4)) != guint32(r_.table->entry->table_pg))
+            if ((r_.mdb->alt_pg_buf[0] != MDB_PAGE_DATA ||
+                 guint32(mdb_get_int32(r_.mdb->alt_pg_buf, 4)) != guint32(r_.table->entry->table_pg)) &&
+                !pastFileEnd(guint32(page)))
                 return guint32(page);
         }
+    }
+
+    // Whether the page ends past the file as it is now: a file cut short while it is read
+    // can still give the page's old bytes from the stream's buffer.
+    bool pastFileEnd(guint32 page) const
+    {
+        return (quint64(page) + 1) * quint64(r_.mdb->fmt->pg_size) > quint64(QFileInfo(path_).size());
     }
 
     QString foreignPageFailure(guint32 page) const
